@@ -45,5 +45,5 @@ def shade(colour, amount):
     hue, saturation, value = colorsys.rgb_to_hsv(*to_rgb(colour))
     if 0.05 < hue < 0.19:
         hue -= (hue - 0.03) * amount * 0.7
-    richer = saturation + (1 - saturation) * amount * min(1, saturation * 2.5)
-    return to_hex(colorsys.hsv_to_rgb(hue, richer, value * (1 - amount * 0.6)))
+    richer = saturation + (1 - saturation) * min(1, amount * 1.4) * min(1, saturation * 2.5)
+    return to_hex(colorsys.hsv_to_rgb(hue, richer, value * (1 - amount * 0.52)))
