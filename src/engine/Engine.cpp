@@ -1,0 +1,74 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/World.h"
+
+namespace velmora {
+namespace {
+
+Engine* current = nullptr;
+
+} // namespace
+
+/// In the order in which they start; they stop in reverse.
+struct Engine::Systems {
+    World world;
+};
+
+// Half a step in hand keeps a jittering frame time from giving one frame two steps and the next one none.
+Engine::Engine(EngineOptions engineOptions)
+    : options(std::move(engineOptions)), physicsBacklog(Time::physicsStep / 2.f) {
+    if (std::error_code error; !is_directory(options.contentFolder, error))
+        throw std::runtime_error("there is no content folder at " + options.contentFolder.string());
+    Content::Mount(options.contentFolder);
+    Preferences::Open(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.json");
+    current = this;
+    systems = std::make_unique<Systems>();
+}
+
+Engine::~Engine() {
+    systems->world.Clear();
+    Preferences::Save();
+    Assets::UnloadAll();
+    systems.reset();
+    Content::UnmountAll();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current)
+        ThrowNullReference("Engine");
+    return *current;
+}
+
+void Engine::Step(float seconds) {
+    Time::Advance(seconds);
+    StepPhysics();
+    systems->world.Update();
+    systems->world.LateUpdate();
+    systems->world.EndFrame();
+}
+
+void Engine::StepPhysics() {
+    for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
+        systems->world.PhysicsStep();
+    }
+}
+
+void Engine::SetPaused(bool pause) {
+    if (std::exchange(paused, pause) == pause)
+        return;
+    systems->world.Pause(pause);
+    if (pause)
+        Preferences::Save();
+}
+
+void Engine::SetFocused(bool focus) {
+    if (std::exchange(focused, focus) != focus)
+        systems->world.Focus(focus);
+}
+
+} // namespace velmora
