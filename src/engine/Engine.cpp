@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -18,6 +19,7 @@ Engine* current = nullptr;
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
     std::unique_ptr<Window> window;
+    AudioMixer audio;
     World world;
 };
 
@@ -52,6 +54,7 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    systems->audio.Advance(Time::UnscaledDelta());
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
@@ -72,6 +75,7 @@ void Engine::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause)
         return;
     systems->world.Pause(pause);
+    systems->audio.SetSuspended(pause);
     if (pause)
         Preferences::Save();
 }
