@@ -5,7 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -164,60 +168,99 @@ TEST_F(PlayerManagerTest, AnUnreadableSaveIsSetAsideBeforeANewPlayerIsSaved) {
     }
 }
 
-/// Ways to make one step of a save fail, and to take the obstacle away again.
+/// Makes a file or folder unchangeable, even for a privileged user; false where that is not allowed.
+bool SetImmutable(const Path& path, bool immutable) {
+    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    int flags = 0;
+    bool done = ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    close(handle);
+    return done;
+}
+
+/// Takes the flag off again however the test ends, so that the folder can go.
+struct Unchangeable {
+    explicit Unchangeable(Path target) : path(std::move(target)), placed(SetImmutable(path, true)) {}
+    Unchangeable(const Unchangeable&) = delete;
+    Unchangeable& operator=(const Unchangeable&) = delete;
+    ~Unchangeable() {
+        if (placed)
+            SetImmutable(path, false);
+    }
+
+    Path path;
+    bool placed;
+};
+
+/// A way to make one step of a save fail. `place` answers false where the machine does not allow it.
 struct Obstacle {
     const char* name;
-    std::function<void(const Path& save)> place;
+    std::function<bool(const Path& save)> place;
     std::function<void(const Path& save)> remove;
 };
 
-TEST_F(PlayerManagerTest, ASaveThatFailsLeavesTheOldRecordAndTheNextOneWritesTheNew) {
+TEST_F(PlayerManagerTest, ASaveThatFailsAtAnyStepLeavesTheOldRecordAndTheNextOneWritesTheNew) {
     const auto temporary = [](const Path& save) { return Path(save.string() + ".tmp"); };
     rlimit unlimited{};
     getrlimit(RLIMIT_FSIZE, &unlimited);
+    std::optional<Unchangeable> unchangeable;
     const Obstacle obstacles[] = {
-        {"a folder where the new file goes", [&](const Path& save) { create_directory(temporary(save)); },
+        {"a folder that takes no new files", [&](const Path& save) { return SetImmutable(save.parent_path(), true); },
+         [&](const Path& save) { SetImmutable(save.parent_path(), false); }},
+        {"a folder where the new file goes", [&](const Path& save) { return create_directory(temporary(save)); },
          [&](const Path& save) { remove_all(temporary(save)); }},
         {"a link where the new file goes",
-         [&](const Path& save) { create_symlink(folder / "elsewhere", temporary(save)); },
+         [&](const Path& save) {
+             create_symlink(folder / "elsewhere", temporary(save));
+             return true;
+         },
          [&](const Path& save) { std::filesystem::remove(temporary(save)); }},
         {"no room to write",
          [&](const Path&) {
              std::signal(SIGXFSZ, SIG_IGN);
              rlimit small = unlimited;
              small.rlim_cur = 40;
-             setrlimit(RLIMIT_FSIZE, &small);
+             return setrlimit(RLIMIT_FSIZE, &small) == 0;
          },
          [&](const Path&) { setrlimit(RLIMIT_FSIZE, &unlimited); }},
-        {"a read-only folder",
-         [](const Path& save) {
-             permissions(save.parent_path(), std::filesystem::perms::owner_write,
-                         std::filesystem::perm_options::remove);
-         },
-         [](const Path& save) {
-             permissions(save.parent_path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-         }},
+        {"the old file cannot be replaced", [&](const Path& save) { return unchangeable.emplace(save).placed; },
+         [&](const Path&) { unchangeable.reset(); }},
     };
-    int failures = 0;
+    int placed = 0;
     for (const Obstacle& obstacle : obstacles) {
         Record().coins = 0;
         ASSERT_TRUE(Player().Save());
         const std::string old = Saved();
         Record().coins = 75;
-        obstacle.place(SavePath());
+        const bool inTheWay = obstacle.place(SavePath());
         const bool saved = Player().Save();
         obstacle.remove(SavePath());
-        const std::string after = Saved();
-        EXPECT_NE(after.find(saved ? "\"coins\":75," : "\"coins\":0,"), std::string::npos) << obstacle.name;
-        EXPECT_TRUE(saved || after == old) << obstacle.name;
-        EXPECT_EQ(saved, !errors.Take("cannot save")) << obstacle.name;
-        failures += !saved;
-
+        placed += inTheWay;
+        if (inTheWay) {
+            EXPECT_FALSE(saved) << obstacle.name;
+            EXPECT_EQ(Saved(), old) << obstacle.name;
+            EXPECT_TRUE(errors.Take("cannot save")) << obstacle.name;
+        }
         EXPECT_TRUE(Player().Save());
         EXPECT_NE(Saved().find("\"coins\":75,"), std::string::npos) << obstacle.name;
         EXPECT_FALSE(FileExists(temporary(SavePath()))) << obstacle.name;
     }
-    EXPECT_GE(failures, 3) << "only a privileged user may write into a read-only folder";
+    EXPECT_GE(placed, 3);
+}
+
+TEST_F(PlayerManagerTest, AnUnreadableSaveThatCannotBeMovedIsNeverWrittenOver) {
+    WriteSave("{\"coins\": 9");
+    const Unchangeable data(folder / "data");
+    if (!data.placed)
+        GTEST_SKIP() << "this machine does not allow unchangeable folders";
+    EXPECT_EQ(Record().currentLevel, 1001) << "the player goes on afresh";
+    Player().AddCoins(10);
+    EXPECT_EQ(Saved(), "{\"coins\": 9");
+    EXPECT_TRUE(errors.Take("nor move it aside"));
+    EXPECT_TRUE(errors.Take("an unreadable file is in its place"));
 }
 
 } // namespace
