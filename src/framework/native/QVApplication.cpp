@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Input.h"
 #include "framework/native/QVUtils.h"
+#include "framework/sound/QVSound2D.h"
 
 #include <stdexcept>
 
@@ -33,6 +34,7 @@ void QVApplication::SuperOnAwake() {
         throw std::logic_error("VADeduvev: There can be only one instance for QVApplication.");
     Engine::Current().targetFrameRate = frameRate;
     s_instance = this;
+    Object().Add<QVSound2D>();
     Object().KeepAcrossScenes();
 }
 
