@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-/// An older way of drawing items by pool, kept for the designers' tools: pools by the whole pool text of each item,
-/// locked ones apart from the rest, taken as they are at `Init` and moved only by `LockItemToUnlock`.
+/// A simpler way of drawing items by pool, which nothing in the game calls: pools by the whole pool text of each item,
+/// locked ones apart from the rest, taken as they are at `Init` and moved only by `LockItemToUnlock`. Static, for the
+/// whole run.
 class RandomTool {
 public:
     static constexpr std::string_view unlockedStr = "Unlocked";

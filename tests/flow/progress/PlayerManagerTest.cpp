@@ -1,4 +1,5 @@
 #include "flow/progress/PlayerManager.h"
+#include "engine/core/Log.h"
 #include "flow/FlowTest.h"
 #include "flow/items/UnlockManager.h"
 #include "flow/managers/GlobalManager.h"
@@ -44,6 +45,20 @@ TEST_F(PlayerManagerTest, ANewPlayerStartsFromThePackagedRecordAndIsSavedAtOnce)
     EXPECT_EQ(Preferences::GetString("PlayerDataVersion"), "1.0.1");
     EXPECT_FALSE(UnlockManager::Instance().IsUnlock("_BuildSystem"));
     EXPECT_EQ(Player().CombineSaveFilePath(), SavePath());
+}
+
+TEST_F(PlayerManagerTest, TheCatalogueIsInitialisedFirstWhenThePlayerIsAskedFor) {
+    std::vector<std::string> infos;
+    Log::OnMessage().Add(&errors, [&](Log::Level /*level*/, std::string_view text) {
+        if (text.ends_with("initialized automatically."))
+            infos.emplace_back(text);
+    });
+    GlobalManager::Instance().GetManager<PlayerManager>(true);
+    EXPECT_THAT(infos,
+                ElementsAre("DataManager initialized automatically.", "PlayerManager initialized automatically."));
+    EXPECT_THAT(*GlobalManager::Instance().BlockersOf(ManagerType::Of<PlayerManager>()),
+                ElementsAre(&ManagerType::Of<DataManager>()));
+    EXPECT_TRUE(GlobalManager::Instance().AllInit());
 }
 
 TEST_F(PlayerManagerTest, AMemberThatTheFileLacksKeepsItsDefaultAndUnknownOnesArePassedOver) {
