@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,7 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
+    Input::BeginFrame();
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();

@@ -48,6 +48,18 @@ struct Box2 {
     Vec2 max;
 };
 
+/// A rectangle of whole pixels: a corner and a size.
+struct Box2i {
+    int Right() const { return x + width; }
+    int Top() const { return y + height; }
+    bool operator==(const Box2i&) const = default;
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 constexpr float Radians(float degrees) {
     return degrees * (pi / 180.f);
 }
