@@ -16,6 +16,11 @@ void Graphic::SetColor(Color newColor) {
     SetDirty();
 }
 
+void Graphic::SetTint(Color newTint) {
+    if (std::exchange(tint, newTint) != newTint)
+        SetDirty();
+}
+
 Canvas* Graphic::OwnCanvas() const {
     return Object().GetInParents<Canvas>();
 }

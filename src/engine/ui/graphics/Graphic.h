@@ -22,6 +22,10 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
+    /// A second colour, over the authored one, that widgets set to show their state; white leaves the graphic alone.
+    Color Tint() const { return tint; }
+    void SetTint(Color newTint);
+
     /// The rectangle of its element, which every graphic has.
     RectTransform& Rect() const { return RectOf(Object()); }
     /// The nearest canvas above, itself included; null outside any canvas.
@@ -43,6 +47,7 @@ protected:
 
 private:
     Color color = Color::white;
+    Color tint = Color::white;
     uint64_t version = 0;
 };
 
