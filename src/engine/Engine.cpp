@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -16,6 +17,7 @@ Engine* current = nullptr;
 
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
+    std::unique_ptr<Window> window;
     World world;
 };
 
@@ -24,10 +26,12 @@ Engine::Engine(EngineOptions engineOptions)
     : options(std::move(engineOptions)), physicsBacklog(Time::physicsStep / 2.f) {
     if (std::error_code error; !is_directory(options.contentFolder, error))
         throw std::runtime_error("there is no content folder at " + options.contentFolder.string());
+    std::unique_ptr<Window> window = options.window ? std::make_unique<Window>(*options.window) : nullptr;
     Content::Mount(options.contentFolder);
     Preferences::Open(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.json");
     current = this;
     systems = std::make_unique<Systems>();
+    systems->window = std::move(window);
 }
 
 Engine::~Engine() {
@@ -51,6 +55,10 @@ void Engine::Step(float seconds) {
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
+    if (systems->window && drawFrames) {
+        Graphics::RenderFrame();
+        systems->window->Present();
+    }
     systems->world.EndFrame();
 }
 

@@ -48,6 +48,17 @@ struct Box2 {
     Vec2 max;
 };
 
+/// An axis-aligned box between two corners.
+struct Box3 {
+    Vec3 Size() const { return max - min; }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Extents() const { return Size() * 0.5f; }
+    bool operator==(const Box3&) const = default;
+
+    Vec3 min;
+    Vec3 max;
+};
+
 /// A rectangle of whole pixels: a corner and a size.
 struct Box2i {
     int Right() const { return x + width; }
