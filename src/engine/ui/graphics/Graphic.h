@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/ui/graphics/UiMesh.h"
 #include "engine/ui/layout/RectTransform.h"
 
@@ -34,7 +35,7 @@ public:
     /// Fills the mesh in the element's space; the colour is the graphic's, before group opacity.
     virtual void Populate(UiMesh& mesh) = 0;
     /// The texture to draw with, or null for plain white.
-    virtual const class Texture* MainTexture() const { return nullptr; }
+    virtual AssetRef<Texture> MainTexture() const { return nullptr; }
     /// Whether a point of the element's space takes a pointer. Only raycast targets are asked.
     virtual bool Hits(Vec2 localPoint) const { return Rect().Rect().Contains(localPoint); }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/RectMask.h"
 #include "engine/ui/layout/Layout.h"
+#include "engine/ui/layout/OverlayCamera.h"
 
 namespace velmora {
 namespace {
@@ -37,8 +38,9 @@ std::optional<Vec3> OnPlane(const Ray& ray, const SceneObject& object) {
 VELMORA_COMPONENT(Canvas);
 
 void Canvas::Describe(Fields& fields) {
+    Renderer::Describe(fields);
     fields("renderMode", renderMode);
-    fields("sortingOrder", sortingOrder);
+    fields("worldCamera", worldCamera);
     fields("overrideSorting", overrideSorting);
     fields("planeDistance", planeDistance);
     fields("referenceWidth", referenceWidth);
@@ -67,17 +69,26 @@ void Canvas::SetSortingOrder(int order) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Canvas* root = this;
-    while (Canvas* above = root->RootAbove())
-        root = above;
-    return root->referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root->referenceWidth : 1.f;
+    const Canvas& root = Root();
+    return root.referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root.referenceWidth : 1.f;
 }
 
 Canvas::RenderMode Canvas::Mode() const {
-    const Canvas* root = this;
-    while (Canvas* above = root->RootAbove())
-        root = above;
-    return root->renderMode;
+    return Root().renderMode;
+}
+
+Camera* Canvas::ViewingCamera() const {
+    const Canvas& root = Root();
+    if (root.renderMode == RenderMode::Overlay)
+        return &OverlayCamera();
+    return root.worldCamera ? root.worldCamera.Get() : Camera::Main();
+}
+
+void Canvas::Collect(RenderList& list, const Camera& camera) {
+    if (!DrawsItself() || &camera != ViewingCamera())
+        return;
+    batches.Build(*this);
+    batches.Collect(list, Object().WorldMatrix(), SortingOrder());
 }
 
 void Canvas::Refresh() {
@@ -93,7 +104,8 @@ void Canvas::Refresh() {
 }
 
 Ray Canvas::ScreenRay(Vec2 screenPoint) const {
-    return {{screenPoint, -overlayRayStart}, axisZ};
+    const Camera* camera = Mode() == RenderMode::Camera ? ViewingCamera() : nullptr;
+    return camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, -overlayRayStart}, axisZ};
 }
 
 void Canvas::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const {
@@ -107,7 +119,8 @@ void Canvas::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const {
         if (!point || (entry.clip && !entry.clip->Contains(Object().PointToLocal(*point))) ||
             !graphic->Hits(graphic->Object().PointToLocal(*point)))
             continue;
-        hits.push_back({graphic->Object(), *point, glm::length(*point - ray.origin), true, sortingOrder, entry.depth});
+        hits.push_back(
+            {graphic->Object(), *point, glm::length(*point - ray.origin), true, SortingOrder(), entry.depth});
     }
 }
 
@@ -129,16 +142,41 @@ Canvas* Canvas::RootAbove() const {
     return parent ? parent->GetInParents<Canvas>() : nullptr;
 }
 
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    while (const Canvas* above = root->RootAbove())
+        root = above;
+    return *root;
+}
+
 void Canvas::PlaceOnScreen() {
     const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const float scale = ScaleFactor();
-    SceneObject& object = Object();
-    object.SetLocalRotation({});
-    object.SetLocalScale({scale, scale, 1.f});
-    RectTransform& rect = RectOf(object);
+    RectTransform& rect = RectOf(Object());
     rect.SetPivot({0.5f, 0.5f});
     rect.SetSizeDelta(screen / scale);
-    object.SetLocalPosition({screen * 0.5f, 0.f});
+    const Camera* camera = ViewingCamera();
+    if (renderMode == RenderMode::Camera && camera) {
+        PlaceBeforeCamera(*camera);
+        return;
+    }
+    SceneObject& object = Object();
+    object.layer = OverlayLayer();
+    object.SetRotation({});
+    object.SetLocalScale({scale, scale, 1.f});
+    object.SetPosition({screen * 0.5f, 0.f});
+}
+
+void Canvas::PlaceBeforeCamera(const Camera& camera) {
+    const SceneObject& eye = camera.Object();
+    // One canvas unit covers as much of the view at the plane's distance as one of its pixels does.
+    const float viewHeight = camera.orthographic ? camera.orthographicSize * 2.f
+                                                 : 2.f * planeDistance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+    const float unit = viewHeight / static_cast<float>(Screen::Height()) * ScaleFactor();
+    SceneObject& object = Object();
+    object.SetRotation(eye.Rotation());
+    object.SetLocalScale({unit, unit, unit});
+    object.SetPosition(eye.Position() + eye.Forward() * planeDistance);
 }
 
 void Canvas::Gather(SceneObject& object, std::optional<Box2> clip, int& depth) {
@@ -182,8 +220,10 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPo
     return true;
 }
 
-Vec2 WorldToScreenPoint(const RectTransform& /*rect*/, Vec3 worldPoint) {
-    return worldPoint;
+Vec2 WorldToScreenPoint(const RectTransform& rect, Vec3 worldPoint) {
+    const Canvas* canvas = rect.Object().GetInParents<Canvas>();
+    const Camera* camera = canvas && canvas->Mode() == Canvas::RenderMode::Camera ? canvas->ViewingCamera() : nullptr;
+    return camera ? Vec2(camera->WorldToScreenPoint(worldPoint)) : Vec2(worldPoint);
 }
 
 } // namespace velmora

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/events/Raycaster.h"
+#include "engine/ui/graphics/CanvasMesh.h"
 #include "engine/ui/layout/RectTransform.h"
 
 #include <optional>
@@ -11,9 +14,11 @@ class Graphic;
 
 /// The root of a tree of interface elements, or a canvas nested in one that draws at a sorting order of its own.
 /// A root canvas covers the screen: it is authored `referenceWidth` units wide and scaled to the screen's width, so a
-/// layout keeps its proportions at any window size. An overlay canvas draws over everything in screen pixels. It
-/// lives on its element, and its graphics are gathered again whenever the tree below it changes.
-class Canvas : public Component, public Raycaster {
+/// layout keeps its proportions at any window size. An overlay canvas draws over everything in screen pixels; a camera
+/// canvas stands `planeDistance` in front of its camera and sorts among the scene's transparent draws, so that meshes
+/// and particles with other sorting orders come between its nested canvases. It lives on its element, and gathers its
+/// graphics again each frame.
+class Canvas : public Renderer, public Raycaster {
 public:
     enum class RenderMode { Overlay, Camera };
 
@@ -46,6 +51,11 @@ public:
 
     /// Places a root canvas on the screen; gathers the graphics of one that draws itself.
     void Refresh();
+    void Collect(RenderList& list, const Camera& camera) override;
+    /// The camera that draws it and maps the screen onto it: the overlay camera, or its own, or the main one.
+    Camera* ViewingCamera() const;
+    /// The draws of the latest frame.
+    const CanvasMesh& Batches() const { return batches; }
     /// The graphics it draws, as the latest `Refresh` found them.
     const std::vector<Entry>& Entries() const { return entries; }
 
@@ -58,6 +68,8 @@ public:
     float planeDistance = 100.f;
     float referenceWidth = 1080.f;
     bool overrideSorting = false;
+    /// For a camera canvas; the main camera when none is set.
+    Ref<Camera> worldCamera;
 
 private:
     void OnEnable() override;
@@ -65,12 +77,14 @@ private:
     void OnDisable() override;
 
     Canvas* RootAbove() const;
+    const Canvas& Root() const;
     void PlaceOnScreen();
+    void PlaceBeforeCamera(const Camera& camera);
     void Gather(SceneObject& object, std::optional<Box2> clip, int& depth);
     Box2 BoxInCanvas(const RectTransform& rect) const;
 
-    int sortingOrder = 0;
     std::vector<Entry> entries;
+    CanvasMesh batches;
 };
 
 /// The point of the rectangle's plane under a screen point, in the rectangle's space; false when the plane is seen edge

@@ -4,8 +4,41 @@
 #include "engine/ui/text/Font.h"
 
 namespace velmora {
+namespace {
+
+struct GlyphTextureState {
+    AssetRef<Texture> texture;
+    uint64_t version = 0;
+};
+
+GlyphTextureState& GlyphState() {
+    [[clang::no_destroy]] static GlyphTextureState state;
+    return state;
+}
+
+const AssetRef<Texture>& GlyphTexture() {
+    GlyphTextureState& state = GlyphState();
+    if (!state.texture) {
+        const int size = Font::Default().Atlas().Size();
+        state.texture = Texture::Create(size, size);
+        state.texture->name = "Glyphs";
+        state.version = 0;
+    }
+    return state.texture;
+}
+
+} // namespace
 
 VELMORA_COMPONENT(Text);
+
+void SyncGlyphTexture() {
+    const GlyphAtlas& atlas = Font::Default().Atlas();
+    const AssetRef<Texture>& texture = GlyphTexture();
+    if (GlyphState().version == atlas.Version() + 1)
+        return;
+    texture->SetPixels({0, 0, atlas.Size(), atlas.Size()}, atlas.Pixels());
+    GlyphState().version = atlas.Version() + 1;
+}
 
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
@@ -99,8 +132,8 @@ std::string Text::LinkAtScreenPoint(Vec2 screenPoint) const {
     return ScreenPointToLocalPointInRectangle(Rect(), screenPoint, local) ? LinkAt(local) : std::string();
 }
 
-const Texture* Text::MainTexture() const {
-    return nullptr;
+AssetRef<Texture> Text::MainTexture() const {
+    return GlyphTexture();
 }
 
 void Text::OnLateUpdate() {

@@ -21,7 +21,7 @@ public:
     void SetOutline(Color color, float width);
 
     void Populate(UiMesh& mesh) override;
-    const Texture* MainTexture() const override;
+    AssetRef<Texture> MainTexture() const override;
     Vec2 PreferredSize(float width) const override;
 
     /// The layout of the latest mesh.
@@ -47,5 +47,8 @@ private:
     float laidPixelsPerUnit = 0.f;
     uint32_t atlasGeneration = 0;
 };
+
+/// Copies the default font's glyphs into the texture that texts draw with, if any were added since.
+void SyncGlyphTexture();
 
 } // namespace velmora
