@@ -163,5 +163,31 @@ TEST_F(EventSystemTest, TheHigherSortingOrderIsHitFirst) {
     EXPECT_EQ(EventSystem::RaycastAll(item).size(), 3u);
 }
 
+/// Stands in for the physics of the scene: a sphere of objects that take pointer events, behind the interface.
+class SceneWitnessRaycaster : public Component, public Raycaster {
+public:
+    void Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const override {
+        if (glm::length(screenPoint - Vec2(270, 480)) < 400.f)
+            hits.push_back({Object(), Vec3(screenPoint, 5.f), 5.f, false});
+    }
+
+private:
+    void OnEnable() override { Register(); }
+    void OnDisable() override { Unregister(); }
+};
+VELMORA_COMPONENT(SceneWitnessRaycaster);
+
+TEST_F(EventSystemTest, SceneObjectsTakeWhatTheInterfaceLeavesAndFocusLossEndsPresses) {
+    Spawn(R"({"name": "ball", "SceneWitnessRaycaster": {}, "PressWitness": {}})");
+    EXPECT_EQ(EventSystem::RaycastFirst(item).object, root.Find("canvas/list/item")) << "the interface is in front";
+    Input::InjectPointerDown(0, {270, 100});
+    EXPECT_THAT(Frame(), ElementsAre("ball down"));
+    EXPECT_FALSE(root.Find("events")->Get<EventSystem>()->IsPointerOverInterface(0));
+    engine->SetFocused(false);
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("ball up"));
+    Input::InjectPointerUp(0, {270, 100});
+    EXPECT_THAT(Frame(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace velmora

@@ -1,9 +1,12 @@
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/graphics/UiAnimation.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/Canvas.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/TextField.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "support/EngineTest.h"
@@ -165,6 +168,48 @@ TEST_F(WidgetTest, AnAnimatorPlaysNamedAnimationsOnItsParts) {
     animator.Play("wave", false);
     EXPECT_TRUE(errors.Take("has no animation \"wave\""));
     EXPECT_TRUE(animator.CurrentAnimation().empty());
+}
+
+TEST_F(WidgetTest, TextIsDrawnAtTheScreensPixelSizeAfterAResize) {
+    SceneObject& label = Spawn(R"({"name": "label", "RectTransform": {"sizeDelta": [600, 120]},
+        "Text": {"text": "Cake", "fontSize": 48}})",
+                               root.Find("canvas"));
+    Step();
+    Canvas::UpdateAll();
+    Text& text = *label.Get<Text>();
+    UiMesh mesh;
+    text.Populate(mesh);
+    EXPECT_EQ(text.Laid().chars.front().pixelSize, 24) << "half a pixel per unit on a screen 540 wide";
+    Step();
+    const uint64_t version = text.Version();
+    Screen::SetWindowSize({1080, 1920}, Screen::defaultDpi);
+    Step();
+    EXPECT_GT(text.Version(), version) << "the text asks to be laid out again";
+    text.Populate(mesh);
+    EXPECT_EQ(text.Laid().chars.front().pixelSize, 48);
+}
+
+TEST_F(WidgetTest, ListsGoToNormalisedPositionsAndShortContentRestsAtItsPivot) {
+    SceneObject& view = Spawn(R"({"name": "view", "RectTransform": {"sizeDelta": [400, 400]},
+        "ScrollRect": {"content": "content"}, "children": [
+            {"name": "content", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                  "sizeDelta": [0, 1000]}}]})",
+                              root.Find("canvas"));
+    ScrollRect& list = *view.Get<ScrollRect>();
+    RectTransform& content = *view.Find("content")->Get<RectTransform>();
+    EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1.f);
+    for (const float position : {0.f, 0.5f, 1.f}) {
+        list.SetNormalizedPosition(Axis::Vertical, position);
+        EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 600.f * (1.f - position));
+        EXPECT_FLOAT_EQ(list.NormalizedPosition().y, position);
+    }
+    list.SetNormalizedPosition(Axis::Horizontal, 0.7f);
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0.f) << "no room to move sideways";
+
+    content.SetSizeDelta({0, 300});
+    content.SetAnchoredPosition({0, 150});
+    StepSeconds(1.f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 0.f, 0.5f) << "a short list springs back to the top";
 }
 
 } // namespace
