@@ -1,0 +1,15 @@
+#include "engine/ui/binding/ViewHookBinder.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(ViewHookBinder);
+
+void ViewHookBinder::Publish(PropertyTable& properties) {
+    properties.Read("Element", [this] { return static_cast<Component*>(this); });
+}
+
+void ViewHookBinder::OnBuilt() {
+    Bind(path, "Element", {.mode = BindingMode::OneWayToSource});
+}
+
+} // namespace velmora
