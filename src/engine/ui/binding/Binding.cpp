@@ -62,7 +62,8 @@ void Binding::UpdateSource() {
         return;
     }
     const Writing writing(writingSource);
-    if (!to->SetProperty(sourceProperty, *value))
+    // A missing property has been reported when the source was found.
+    if (!to->SetProperty(sourceProperty, *value) && to->HasProperty(sourceProperty))
         Log::Error("binding {}: the source does not take {} there", path, KindOf(*value));
 }
 
@@ -133,7 +134,7 @@ void Binding::OnTargetAnnounced(std::string_view name) {
 
 void Binding::WriteTarget(const BindingValue& value) {
     const Writing writing(writingTarget);
-    if (!target.SetProperty(targetProperty, value))
+    if (!target.SetProperty(targetProperty, value) && target.HasProperty(targetProperty))
         Log::Error("binding {}: the binder's property \"{}\" does not take {}", path, targetProperty, KindOf(value));
 }
 

@@ -57,6 +57,13 @@ struct BindingConversion<T> {
     }
 };
 
+/// For binders that take whatever comes.
+template <>
+struct BindingConversion<BindingValue> {
+    static BindingValue To(const BindingValue& value) { return value; }
+    static std::optional<BindingValue> From(const BindingValue& value) { return value; }
+};
+
 template <>
 struct BindingConversion<float> {
     static BindingValue To(float value) { return value; }
