@@ -29,7 +29,7 @@ void ListBinder::Publish(PropertyTable& properties) {
 
 void ListBinder::OnBuilt() {
     view.refreshed.Add(this, &ListBinder::ShowEntries);
-    Bind(path, "Items");
+    Bind(path, "Items", {.resetWhenSourceLost = true});
     if (!viewPath.empty())
         Bind(viewPath, "View", {.mode = BindingMode::OneWayToSource});
 }

@@ -26,6 +26,10 @@ template <class T>
     requires std::derived_from<T, Tracked>
 class ObservableList final : public ObservableListBase {
 public:
+    ObservableList() = default;
+    /// Its views let their entries go while the items still live.
+    ~ObservableList() override { Clear(); }
+
     int Count() const override { return static_cast<int>(items.size()); }
     T& ItemAt(int index) const override { return *items.at(static_cast<size_t>(index)); }
     T& operator[](int index) const { return ItemAt(index); }
