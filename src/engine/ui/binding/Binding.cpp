@@ -9,15 +9,20 @@
 namespace velmora {
 namespace {
 
-/// Sets a flag for as long as it lives, so that a write does not come back as an echo.
+/// Sets a flag of a binding for as long as it lives, so that a write does not come back as an echo. The write may
+/// destroy the binding, whose flag is then left alone.
 class Writing {
 public:
-    explicit Writing(bool& flag) : flag(flag) { flag = true; }
+    Writing(const Binding& binding, bool& flag) : binding(&binding), flag(flag) { flag = true; }
     Writing(const Writing&) = delete;
     Writing& operator=(const Writing&) = delete;
-    ~Writing() { flag = false; }
+    ~Writing() {
+        if (binding)
+            flag = false;
+    }
 
 private:
+    Ref<const Binding> binding;
     bool& flag;
 };
 
@@ -61,7 +66,7 @@ void Binding::UpdateSource() {
         Log::Error("binding {}: the binder's property \"{}\" cannot be read", path, targetProperty);
         return;
     }
-    const Writing writing(writingSource);
+    const Writing writing(*this, writingSource);
     // A missing property has been reported when the source was found.
     if (!to->SetProperty(sourceProperty, *value) && to->HasProperty(sourceProperty))
         Log::Error("binding {}: the source does not take {} there", path, KindOf(*value));
@@ -133,7 +138,7 @@ void Binding::OnTargetAnnounced(std::string_view name) {
 }
 
 void Binding::WriteTarget(const BindingValue& value) {
-    const Writing writing(writingTarget);
+    const Writing writing(*this, writingTarget);
     if (!target.SetProperty(targetProperty, value) && target.HasProperty(targetProperty))
         Log::Error("binding {}: the binder's property \"{}\" does not take {}", path, targetProperty, KindOf(value));
 }

@@ -42,24 +42,35 @@ void ListBinder::OnDestroy() {
 }
 
 void ListBinder::ShowEntries() {
+    // Making an entry wakes its binders, which may change the list and show it again: that newer pass has the last
+    // word, and this one stops.
+    const uint64_t pass = ++passes;
     SceneObject& holder = content ? *content : Object();
-    std::vector<Entry> shown;
+    std::vector<Ref<SceneObject>> order;
     for (int index = 0; index < view.Count(); ++index) {
         Tracked* item = view.ItemAt(index);
         SceneObject* object = item ? EntryOf(*item) : nullptr;
-        if (!object && item)
+        if (!object && item) {
             object = MakeEntry(*item, holder);
+            if (passes != pass)
+                return;
+        }
         if (object)
-            shown.push_back({item, object});
+            order.emplace_back(object);
     }
-    for (const Entry& old : entries)
-        if (SceneObject* object = old.object.Get();
-            object && std::ranges::none_of(shown, [object](const Entry& kept) { return kept.object == object; }))
-            object->DestroyNow();
-    entries = std::move(shown);
-    for (size_t index = 0; index < entries.size(); ++index)
-        if (SceneObject* object = entries[index].object.Get())
+    std::vector<Ref<SceneObject>> leaving;
+    std::erase_if(entries, [&](const Entry& entry) {
+        const bool shown = std::ranges::find(order, entry.object) != order.end();
+        if (!shown && entry.object)
+            leaving.push_back(entry.object);
+        return !shown;
+    });
+    for (size_t index = 0; index < order.size(); ++index)
+        if (SceneObject* object = order[index].Get())
             object->SetSiblingIndex(static_cast<int>(index));
+    for (const Ref<SceneObject>& object : leaving)
+        if (object)
+            object->DestroyNow();
 }
 
 SceneObject* ListBinder::MakeEntry(Tracked& item, SceneObject& holder) {
@@ -69,10 +80,12 @@ SceneObject* ListBinder::MakeEntry(Tracked& item, SceneObject& holder) {
         return nullptr;
     }
     std::unique_ptr<SceneObject> entry = itemTemplate->Root().CloneLoose();
-    // The context knows its item before any binder inside the copy is built and looks for it.
+    // The context knows its item before any binder inside the copy is built and looks for it, and the entry is known
+    // before any of them wakes.
     entry->GetOrAdd<DataContext>().SetItem(dynamic_cast<Bindable*>(&item));
     if (const auto* named = dynamic_cast<const NameableViewItem*>(&item))
         entry->name = named->NameableName();
+    entries.push_back({&item, entry.get()});
     return &holder.Adopt(std::move(entry));
 }
 

@@ -40,6 +40,7 @@ private:
 
     CollectionView view;
     std::vector<Entry> entries;
+    uint64_t passes = 0;
     bool reportedTemplate = false;
 };
 

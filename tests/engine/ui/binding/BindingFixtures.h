@@ -21,11 +21,19 @@ public:
     std::string name;
     int rank;
     int index = -1;
+    std::function<void()> onGreet;
+    int greetings = 0;
 
 protected:
     void Publish(PropertyTable& properties) override {
         properties.Field("Name", name);
         properties.Field("Index", index);
+        properties.Read("Greeting", [this] {
+            ++greetings;
+            if (onGreet)
+                std::exchange(onGreet, {})();
+            return "Hello, " + name;
+        });
     }
 };
 
@@ -94,6 +102,7 @@ public:
     BindingValue value;
     bool flag = false;
     Binding* binding = nullptr;
+    std::function<void()> onValue;
 
 protected:
     void Publish(PropertyTable& properties) override {
@@ -102,6 +111,8 @@ protected:
             [this](BindingValue given) {
                 value = given;
                 received.push_back(std::move(given));
+                if (onValue)
+                    onValue();
             });
         properties.Write("Flag", [this](bool given) {
             flag = given;

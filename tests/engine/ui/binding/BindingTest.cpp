@@ -192,6 +192,14 @@ TEST_F(BindingTest, ABinderDestroyedBeforeItsSourceIsForgotten) {
     Step();
     shop.SetCoins(9);
     EXPECT_FALSE(shop.propertyChanged.HasHandlers());
+
+    // Also when the binder goes in the middle of taking a value.
+    ProbeBinder& leaving =
+        *Spawn(R"({"name": "Leaving", "ProbeBinder": {"path": "ShopModel.Coins"}})", &root).Get<ProbeBinder>();
+    leaving.onValue = [&leaving] { leaving.Object().DestroyNow(); };
+    shop.SetCoins(10);
+    EXPECT_EQ(canvas.BindingCount(), 0);
+    EXPECT_FALSE(root.Find("Leaving"));
 }
 
 TEST_F(BindingTest, MistakesInAPathAreReportedWithThePath) {

@@ -74,20 +74,24 @@ TEST_F(CollectionTest, AViewSortsStablyAndFollowsItsListAtOnce) {
     EXPECT_EQ(refreshes, 8);
 }
 
-TEST_F(CollectionTest, AListTellsOfARemovalWhileTheItemStillLivesAndRefusesPlacesOutsideIt) {
-    ObservableList<Pastry> list;
-    const Ref<Pastry> eclair = &list.Emplace("Eclair", 0);
+TEST_F(CollectionTest, AListTellsOfAChangeWhileTheItemStillLivesAndRefusesPlacesOutsideIt) {
     std::vector<std::string> heard;
-    list.changed.Add([&](ListChange change, int index) {
+    std::optional<ObservableList<Pastry>> list;
+    list.emplace();
+    const Ref<Pastry> eclair = &list->Emplace("Eclair", 0);
+    list->changed.Add([&](ListChange change, int index) {
         heard.push_back(fmt::format("{} {} {}", EnumName(change), index, eclair ? eclair->name : "gone"));
     });
-    list.Emplace("Tart", 0);
-    list.RemoveAt(0);
+    list->Emplace("Tart", 0);
+    list->RemoveAt(0);
     EXPECT_FALSE(eclair);
-    EXPECT_THAT(heard, ElementsAre("Added 1 Eclair", "Removed 0 Eclair"));
-    EXPECT_THROW(list.Insert(2, std::make_unique<Pastry>("Scone", 0)), std::out_of_range);
-    EXPECT_THROW(list.RemoveAt(1), std::out_of_range);
-    EXPECT_EQ(list.Count(), 1);
+    EXPECT_THROW(list->Insert(2, std::make_unique<Pastry>("Scone", 0)), std::out_of_range);
+    EXPECT_THROW(list->RemoveAt(1), std::out_of_range);
+    EXPECT_EQ(list->Count(), 1);
+    const Ref<Pastry> tart = &(*list)[0];
+    list.reset();
+    EXPECT_FALSE(tart);
+    EXPECT_THAT(heard, ElementsAre("Added 1 Eclair", "Removed 0 Eclair", "Cleared 0 gone"));
 }
 
 class ListBinderTest : public EngineTest {
@@ -170,6 +174,27 @@ TEST_F(ListBinderTest, AReplacedListAndALostSourceLeaveNoStaleEntries) {
         EXPECT_EQ(list->ChildCount(), 1);
     }
     EXPECT_EQ(list->ChildCount(), 0);
+}
+
+TEST_F(ListBinderTest, AnEntryThatChangesTheListAsItWakesLeavesOneEntryPerItem) {
+    WriteContent("Templates/Greeter.json", R"({"name": "Greeter", "ProbeBinder": {"path": "Greeting"}})");
+    SceneObject& root = Spawn(R"({"name": "Canvas", "DataContext": {}, "children": [
+        {"name": "Shop", "ShopModel": {}},
+        {"name": "List", "ListBinder": {"path": "ShopModel.Pastries", "viewPath": "ShopModel.PastryView",
+            "itemTemplate": "Templates/Greeter"}}]})");
+    ShopModel& model = *root.Find("Shop")->Get<ShopModel>();
+    model.pastries.Emplace("Tart", 0).onGreet = [&model] {
+        model.pastries.Emplace("Bun", 1);
+        auto roll = std::make_unique<Pastry>("Roll", -1);
+        roll->onGreet = [&model] { model.pastries.RemoveAt(model.pastries.Count() - 1); };
+        model.pastries.Insert(0, std::move(roll));
+    };
+    model.Open();
+    EXPECT_THAT(ChildNames(*root.Find("List")), ElementsAre("Pastry Roll", "Pastry Tart"));
+    // Each entry was made once: none was dropped and made again.
+    EXPECT_EQ(model.pastries[0].greetings, 1);
+    EXPECT_EQ(model.pastries[1].greetings, 1);
+    EXPECT_EQ(root.Find("List/Pastry Tart")->Get<ProbeBinder>()->value, BindingValue(std::string("Hello, Tart")));
 }
 
 TEST_F(ListBinderTest, AListWithoutATemplateSaysSoOnce) {
