@@ -20,6 +20,7 @@ void Binder::Unbind(Binding& binding) {
 
 void Binder::UnbindAll() {
     bindings.clear();
+    context = nullptr;
 }
 
 } // namespace velmora

@@ -23,6 +23,7 @@ protected:
     /// the binding stays unbound.
     Binding& Bind(std::string path, std::string property, BindingOptions options = {});
     void Unbind(Binding& binding);
+    /// Also forgets the context, so that the next binding looks for it again.
     void UnbindAll();
 
     void Publish(PropertyTable& /*properties*/) override {}

@@ -27,11 +27,18 @@ void ListBinder::Publish(PropertyTable& properties) {
     properties.Read("View", [this] { return &view; });
 }
 
-void ListBinder::OnBuilt() {
-    view.refreshed.Add(this, &ListBinder::ShowEntries);
-    Bind(path, "Items", {.resetWhenSourceLost = true});
+void ListBinder::Rebind() {
+    UnbindAll();
+    view.SetList(nullptr);
+    if (!path.empty())
+        Bind(path, "Items", {.resetWhenSourceLost = true});
     if (!viewPath.empty())
         Bind(viewPath, "View", {.mode = BindingMode::OneWayToSource});
+}
+
+void ListBinder::OnBuilt() {
+    view.refreshed.Add(this, &ListBinder::ShowEntries);
+    Rebind();
 }
 
 void ListBinder::OnDestroy() {

@@ -15,6 +15,8 @@ class ListBinder : public Binder {
 public:
     void Describe(Fields& fields) override;
 
+    /// Binds again, after the paths have changed; without a path the list shows nothing.
+    void Rebind();
     CollectionView& View() { return view; }
     /// The entry that shows the item, or null.
     SceneObject* EntryOf(const Tracked& item) const;

@@ -8,8 +8,10 @@ void ViewHookBinder::Publish(PropertyTable& properties) {
     properties.Read("Element", [this] { return static_cast<Component*>(this); });
 }
 
-void ViewHookBinder::OnBuilt() {
-    Bind(path, "Element", {.mode = BindingMode::OneWayToSource});
+void ViewHookBinder::Rebind() {
+    UnbindAll();
+    if (!path.empty())
+        Bind(path, "Element", {.mode = BindingMode::OneWayToSource});
 }
 
 } // namespace velmora

@@ -10,12 +10,14 @@ namespace velmora {
 class ViewHookBinder : public Binder {
 public:
     void Describe(Fields& fields) override { fields("path", path); }
+    /// Binds again, after the path has changed; an empty path hands nothing over.
+    void Rebind();
 
     std::string path;
 
 protected:
     void Publish(PropertyTable& properties) override;
-    void OnBuilt() override;
+    void OnBuilt() override { Rebind(); }
 };
 
 } // namespace velmora

@@ -51,12 +51,14 @@ public:
     ObservableList<Pastry> pastries;
     Ref<Component> view;
     Ref<CollectionView> pastryView;
+    BindingValue any;
 
 protected:
     void Describe(Fields& fields) override { fields("coins", coins); }
     void Publish(PropertyTable& properties) override {
         properties.Field("Coins", coins);
         properties.Field("Open", open);
+        properties.Field("Any", any);
         properties.Read("Title", [] { return std::string("Cakes"); });
         properties.Read("Buy", [this] { return &buy; });
         properties.Read("Cue", [this] { return &cue; });

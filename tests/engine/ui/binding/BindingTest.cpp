@@ -149,6 +149,13 @@ TEST_F(BindingTest, AViewHookReachesItsSourceWhenBuiltWithoutBeingSwitchedOn) {
         Spawn(R"({"name": "Popup", "active": false, "ViewHookBinder": {"path": "ShopModel.View"}})", &root);
     EXPECT_EQ(shop.view.Get(), popup.Get<ViewHookBinder>());
     EXPECT_FALSE(popup.IsActive());
+
+    // Added by code, it is built before it has a path, and binds once told.
+    ViewHookBinder& added = root.Find("Panel")->Add<ViewHookBinder>();
+    EXPECT_EQ(shop.view.Get(), popup.Get<ViewHookBinder>());
+    added.path = "ShopModel.View";
+    added.Rebind();
+    EXPECT_EQ(shop.view.Get(), &added);
 }
 
 TEST_F(BindingTest, ASourceDestroyedWhileBoundLeavesItsBindersSafe) {
