@@ -138,6 +138,8 @@ void Binding::OnTargetAnnounced(std::string_view name) {
 }
 
 void Binding::WriteTarget(const BindingValue& value) {
+    if (!targetAlive)
+        return;
     const Writing writing(*this, writingTarget);
     if (!target.SetProperty(targetProperty, value) && target.HasProperty(targetProperty))
         Log::Error("binding {}: the binder's property \"{}\" does not take {}", path, targetProperty, KindOf(value));

@@ -13,7 +13,7 @@ namespace velmora {
 /// read null once their target is destroyed; the empty value stands for "nothing", as when a source goes away.
 using BindingValue = std::variant<std::monostate, bool, int, float, Vec3, std::string, AssetRef<Asset>, Ref<Tracked>>;
 
-/// For messages: "bool", "an object", "nothing".
+/// For messages: "a bool", "an object", "nothing".
 std::string_view KindOf(const BindingValue& value);
 
 /// The object in the value when it is a `T`, which may be an interface of it; otherwise null.

@@ -27,8 +27,8 @@ struct ParameterOf<Result (Class::*)(Parameter)> {
 /// The named properties that one bindable object publishes, each readable, writable or both. Its owner fills it once,
 /// on first use, and it lives as long as the owner.
 ///
-///     void CoinViewModel::Publish(PropertyTable& properties) {
-///         properties.Field("CoinCount", coinCount);
+///     void MainSceneMenuViewModel::Publish(PropertyTable& properties) {
+///         properties.Field("ShowVIP", showVIP);
 ///         properties.Read("ShowBuildButton", [this] { return IsUnlockBuild() && showStartButton; });
 ///         properties.Write("JX", [this](Component* marker) { SetMarker(marker); });
 ///     }

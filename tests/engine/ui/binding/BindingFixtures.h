@@ -52,9 +52,17 @@ public:
     Ref<Component> view;
     Ref<CollectionView> pastryView;
     BindingValue any;
+    bool openOnStart = false;
 
 protected:
-    void Describe(Fields& fields) override { fields("coins", coins); }
+    void Describe(Fields& fields) override {
+        fields("coins", coins);
+        fields("openOnStart", openOnStart);
+    }
+    void OnStart() override {
+        if (openOnStart)
+            Open();
+    }
     void Publish(PropertyTable& properties) override {
         properties.Field("Coins", coins);
         properties.Field("Open", open);

@@ -1,4 +1,5 @@
 #include "BindingFixtures.h"
+#include "engine/scene/World.h"
 #include "engine/ui/binding/BindingSources.h"
 #include "engine/ui/binding/DataContext.h"
 #include "engine/ui/binding/ViewHookBinder.h"
@@ -156,6 +157,25 @@ TEST_F(BindingTest, AViewHookReachesItsSourceWhenBuiltWithoutBeingSwitchedOn) {
     added.path = "ShopModel.View";
     added.Rebind();
     EXPECT_EQ(shop.view.Get(), &added);
+}
+
+TEST_F(BindingTest, APanelThatItsModelSwitchesOnIsWiredInTheSameCall) {
+    WriteContent("Scenes/Shop.json", R"({"objects": [{"name": "Canvas", "DataContext": {}, "children": [
+        {"name": "Shop", "ShopModel": {"openOnStart": true}},
+        {"name": "Panel", "active": false, "ViewHookBinder": {"path": "ShopModel.View"},
+         "FieldBinder": {"path": "ShopModel.Open", "field": "active"}, "children": [
+            {"name": "Count", "ProbeBinder": {"path": "ShopModel.Coins"}}]}]}]})");
+    World::LoadScene("Shop");
+    Step(2);
+    ShopModel& shop = *World::FindComponent<ShopModel>();
+    ASSERT_TRUE(shop.IsRegistered());
+    SceneObject& panel = *World::Find("Canvas")->Find("Panel");
+    EXPECT_EQ(panel.Get<ProbeBinder>(), nullptr);
+    EXPECT_THAT(panel.Find("Count")->Get<ProbeBinder>()->received, ElementsAre(BindingValue(5)));
+
+    shop.SetProperty("Open", true);
+    ASSERT_TRUE(shop.view);
+    EXPECT_TRUE(shop.view->Object().IsActive());
 }
 
 TEST_F(BindingTest, ASourceDestroyedWhileBoundLeavesItsBindersSafe) {
