@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/binding/FieldsListener.h"
 
 namespace velmora {
 namespace {
@@ -141,27 +142,37 @@ std::optional<BindingValue> FieldBinder::ReadField() const {
     Component* target = Target();
     if (!target)
         return std::nullopt;
+    if (auto* published = dynamic_cast<Bindable*>(target); published && published->HasProperty(field))
+        return published->GetProperty(field);
     FieldAccess access(field, nullptr);
     target->Describe(access);
     return access.Found();
 }
 
 void FieldBinder::WriteField(const BindingValue& value) {
-    bool wrote = false;
+    if (!WriteTo(Target(), value))
+        Log::Error("{}: the field \"{}\" does not take {}", Object().FullPath(), field, KindOf(value));
+    else
+        seen = ReadField().value_or(BindingValue());
+}
+
+bool FieldBinder::WriteTo(Component* target, const BindingValue& value) {
     if (component.empty()) {
         const std::optional<bool> active = FromBindingValue<bool>(value);
         if (active && field == activeField)
             Object().SetActive(*active);
-        wrote = active && field == activeField;
-    } else if (Component* target = Target()) {
-        FieldAccess access(field, &value);
-        target->Describe(access);
-        wrote = access.Wrote();
+        return active && field == activeField;
     }
-    if (wrote)
-        seen = ReadField().value_or(BindingValue());
-    else
-        Log::Error("{}: the field \"{}\" does not take {}", Object().FullPath(), field, KindOf(value));
+    if (!target)
+        return false;
+    // A component that publishes the property sets it itself, with whatever follows from that.
+    if (auto* published = dynamic_cast<Bindable*>(target); published && published->HasProperty(field))
+        return published->SetProperty(field, value);
+    FieldAccess access(field, &value);
+    target->Describe(access);
+    if (auto* listener = dynamic_cast<FieldsListener*>(target); listener && access.Wrote())
+        listener->OnFieldWritten(field);
+    return access.Wrote();
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "engine/ui/binding/FieldBinder.h"
 #include "BindingFixtures.h"
+#include "engine/ui/binding/FieldsListener.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -7,6 +8,8 @@
 
 namespace velmora {
 namespace {
+
+using testing::ElementsAre;
 
 enum class Align { Left, Centre, Right };
 
@@ -16,9 +19,11 @@ struct Margin {
     float top = 0.f;
 };
 
-/// Stands for a widget: a component with plain authored fields.
-class Caption : public Component {
+/// Stands for a widget: a component with plain authored fields, which hears when they are written.
+class Caption : public Component, public FieldsListener {
 public:
+    void OnFieldWritten(std::string_view name) override { written.emplace_back(name); }
+
     void Describe(Fields& fields) override {
         fields("text", text);
         fields("size", size);
@@ -36,8 +41,29 @@ public:
     Align align = Align::Left;
     Ref<SceneObject> partner;
     Margin margin;
+    std::vector<std::string> written;
 };
 VELMORA_COMPONENT(Caption);
+
+/// A widget that publishes its label, so that a binder sets it through its own setter.
+class Badge : public Component, public Bindable {
+public:
+    void Describe(Fields& fields) override { fields("label", label); }
+
+    std::string label;
+    int sets = 0;
+
+protected:
+    void Publish(PropertyTable& properties) override {
+        properties.ReadWrite(
+            "label", [this] { return label; },
+            [this](std::string given) {
+                label = "[" + given + "]";
+                ++sets;
+            });
+    }
+};
+VELMORA_COMPONENT(Badge);
 
 class FieldBinderTest : public EngineTest {
 protected:
@@ -88,6 +114,18 @@ TEST_F(FieldBinderTest, AValueReachesAPlainFieldThatTakesIt) {
         element.DestroyNow();
         shop->SetProperty("Any", std::monostate());
     }
+}
+
+TEST_F(FieldBinderTest, AWidgetHearsOfAWriteOrSetsItsOwnPublishedProperty) {
+    SceneObject& caption = SpawnCaption(R"({"path": "ShopModel.Title", "component": "Caption", "field": "text"})");
+    EXPECT_EQ(caption.Get<Caption>()->text, "Cakes");
+    EXPECT_THAT(caption.Get<Caption>()->written, ElementsAre("text"));
+
+    SceneObject& badge = Spawn(R"({"name": "Badge", "Badge": {"label": "-"}, "FieldBinder": {"path": "ShopModel.Title",
+        "component": "Badge", "field": "label"}})",
+                               root);
+    EXPECT_EQ(badge.Get<Badge>()->label, "[Cakes]");
+    EXPECT_EQ(badge.Get<Badge>()->sets, 1);
 }
 
 TEST_F(FieldBinderTest, AnObjectStandsForItsComponentOfTheFieldsType) {
