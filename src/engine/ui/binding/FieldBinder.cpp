@@ -23,6 +23,8 @@ public:
         inside = !inside && !found && fieldName == name;
         return inside;
     }
+    /// A list is no plain value.
+    bool EnterItem(size_t /*index*/) override { return false; }
     void Leave() override { inside = false; }
 
     void Value(bool& value) override { Transfer(value); }

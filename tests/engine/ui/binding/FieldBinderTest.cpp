@@ -32,6 +32,7 @@ public:
         fields("align", align);
         fields("partner", partner);
         fields("margin", margin);
+        fields("tabs", tabs);
     }
 
     std::string text = "-";
@@ -41,6 +42,7 @@ public:
     Align align = Align::Left;
     Ref<SceneObject> partner;
     Margin margin;
+    std::vector<int> tabs{4};
     std::vector<std::string> written;
 };
 VELMORA_COMPONENT(Caption);
@@ -178,6 +180,8 @@ TEST_F(FieldBinderTest, ABinderWithoutAPlainFieldSaysWhatIsMissing) {
          "Caption has no plain field \"colour\""},
         {R"({"path": "ShopModel.Any", "component": "Caption", "field": "margin"})",
          "Caption has no plain field \"margin\""},
+        {R"({"path": "ShopModel.Any", "component": "Caption", "field": "tabs"})",
+         "Caption has no plain field \"tabs\""},
         {R"({"path": "ShopModel.Any", "field": "visible"})", "the element has no plain field \"visible\""},
     };
     for (const Case& test : cases) {
