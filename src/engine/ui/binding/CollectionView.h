@@ -13,7 +13,7 @@ namespace velmora {
 /// shows it; the view model that gets it installs its order and reads null once it is gone.
 class CollectionView final : public Tracked {
 public:
-    /// Below 0 when the left item comes first.
+    /// Below 0 when the left item comes first. It must rank consistently, as an integer comparison does.
     using Compare = std::function<int(const Tracked& left, const Tracked& right)>;
     using Filter = std::function<bool(const Tracked& item)>;
 

@@ -132,8 +132,15 @@ TEST_F(BindingTest, TwoWayWritesTheBindersValueBackWithoutAnEcho) {
 
     shop.SetProperty("Open", false);
     EXPECT_EQ(toggle.received.back(), BindingValue(false));
+
+    // A binder may also write back when it chooses, without announcing.
+    toggle.value = true;
+    toggle.binding->UpdateSource();
+    EXPECT_TRUE(shop.open);
+    shop.SetProperty("Open", false);
     EXPECT_THAT(ProbeIn(root, "Plain").received,
-                ElementsAre(BindingValue(false), BindingValue(true), BindingValue(false)));
+                ElementsAre(BindingValue(false), BindingValue(true), BindingValue(false), BindingValue(true),
+                            BindingValue(false)));
 }
 
 TEST_F(BindingTest, AViewHookReachesItsSourceWhenBuiltWithoutBeingSwitchedOn) {
