@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,7 @@ Engine* current = nullptr;
 
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
+    PhysicsWorld physics;
     World world;
 };
 
@@ -55,6 +57,7 @@ void Engine::Step(float seconds) {
 void Engine::StepPhysics() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         systems->world.PhysicsStep();
+        systems->physics.Step(Time::physicsStep);
     }
 }
 
