@@ -87,8 +87,8 @@ void MeshCollider::CompleteHit(RaycastHit& hit) const {
     const uint32_t* corner = &source.indices[first];
     const Vec3 weights = Barycentric(Object().PointToLocal(hit.point), source.positions[corner[0]],
                                      source.positions[corner[1]], source.positions[corner[2]]);
-    hit.textureCoord = source.uvs[corner[0]] * weights.x + source.uvs[corner[1]] * weights.y +
-                       source.uvs[corner[2]] * weights.z;
+    hit.textureCoord =
+        source.uvs[corner[0]] * weights.x + source.uvs[corner[1]] * weights.y + source.uvs[corner[2]] * weights.z;
 }
 
 } // namespace velmora

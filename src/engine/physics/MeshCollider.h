@@ -12,7 +12,7 @@ namespace velmora {
 /// Triangles in an object's space, with the texture coordinates that ray hits report.
 struct MeshTriangles {
     std::vector<Vec3> positions;
-    std::vector<Vec2> uvs; ///< One for each position, or none.
+    std::vector<Vec2> uvs;         ///< One for each position, or none.
     std::vector<uint32_t> indices; ///< Three for each triangle.
 };
 

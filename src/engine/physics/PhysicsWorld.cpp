@@ -206,7 +206,7 @@ void PhysicsWorld::Rebuild(Body& body) {
     rigid.setUserPointer(&collider);
     rigid.setWorldTransform(PoseOf(collider, collider.Offset()));
     rigid.setInterpolationWorldTransform(old && body.kind == Kind::Kinematic ? old->getWorldTransform()
-                                                                              : rigid.getWorldTransform());
+                                                                             : rigid.getWorldTransform());
     if (body.kind == Kind::Kinematic) {
         rigid.setCollisionFlags(rigid.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid.setActivationState(DISABLE_DEACTIVATION);
@@ -309,9 +309,9 @@ void PhysicsWorld::ReportContacts() {
 }
 
 void PhysicsWorld::Deliver(const Touch& touch, int phase) const {
-    static constexpr void (ContactReceiver::*triggerHooks[])(Collider&) = {
+    static constexpr void (ContactReceiver::* triggerHooks[])(Collider&) = {
         &ContactReceiver::OnTriggerEnter, &ContactReceiver::OnTriggerStay, &ContactReceiver::OnTriggerExit};
-    static constexpr void (ContactReceiver::*collisionHooks[])(const Collision&) = {
+    static constexpr void (ContactReceiver::* collisionHooks[])(const Collision&) = {
         &ContactReceiver::OnCollisionEnter, &ContactReceiver::OnCollisionStay, &ContactReceiver::OnCollisionExit};
     const auto velocity = [](const Collider& collider) {
         return collider.body ? FromBullet(collider.body->getLinearVelocity()) : Vec3();
@@ -341,8 +341,7 @@ void PhysicsWorld::Deliver(const Touch& touch, int phase) const {
     }
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask,
-                           QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers) {
     Follow(false);
     const Vec3 direction = Normalized(ray.direction);
     if (direction == Vec3() || !(maxDistance >= 0.f))
@@ -353,8 +352,11 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
     bullet->world.rayTest(from, to, callback);
     if (!callback.hasHit())
         return false;
-    hit = {FromBullet(callback.m_hitPointWorld), Normalized(FromBullet(callback.m_hitNormalWorld)),
-           callback.m_closestHitFraction * (to - from).length(), ColliderOf(callback.m_collisionObject), {},
+    hit = {FromBullet(callback.m_hitPointWorld),
+           Normalized(FromBullet(callback.m_hitNormalWorld)),
+           callback.m_closestHitFraction * (to - from).length(),
+           ColliderOf(callback.m_collisionObject),
+           {},
            callback.triangle};
     if (glm::dot(hit.normal, direction) > 0.f)
         hit.normal = -hit.normal;
@@ -375,8 +377,11 @@ bool PhysicsWorld::Raycast(Collider& collider, const Ray& ray, RaycastHit& hit, 
                                     collider.body->getWorldTransform(), callback);
     if (!callback.hasHit())
         return false;
-    hit = {FromBullet(callback.m_hitPointWorld), Normalized(FromBullet(callback.m_hitNormalWorld)),
-           callback.m_closestHitFraction * (to.getOrigin() - from.getOrigin()).length(), &collider, {},
+    hit = {FromBullet(callback.m_hitPointWorld),
+           Normalized(FromBullet(callback.m_hitNormalWorld)),
+           callback.m_closestHitFraction * (to.getOrigin() - from.getOrigin()).length(),
+           &collider,
+           {},
            callback.triangle};
     if (glm::dot(hit.normal, direction) > 0.f)
         hit.normal = -hit.normal;

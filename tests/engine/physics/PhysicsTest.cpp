@@ -43,7 +43,9 @@ public:
     float degreesPerStep = 1.f;
 
 private:
-    void OnPhysicsStep() override { Object().SetLocalRotation(AngleAxis(degreesPerStep, axisY) * Object().LocalRotation()); }
+    void OnPhysicsStep() override {
+        Object().SetLocalRotation(AngleAxis(degreesPerStep, axisY) * Object().LocalRotation());
+    }
 };
 VELMORA_COMPONENT(Spinner);
 
@@ -61,8 +63,10 @@ TEST_F(PhysicsTest, ARayReportsTheTextureCoordinateOfTheQuadThatItHits) {
         Vec3 from;
         Vec2 textureCoord;
     };
-    const Case cases[] = {{{0, 0, 0}, {0.5f, 0.5f}}, {{-0.5f, 0.5f, 0}, {0.25f, 0.75f}},
-                          {{0.9f, -0.8f, 0}, {0.95f, 0.1f}}, {{-1.f, -1.f, 0}, {0.f, 0.f}}};
+    const Case cases[] = {{{0, 0, 0}, {0.5f, 0.5f}},
+                          {{-0.5f, 0.5f, 0}, {0.25f, 0.75f}},
+                          {{0.9f, -0.8f, 0}, {0.95f, 0.1f}},
+                          {{-1.f, -1.f, 0}, {0.f, 0.f}}};
     for (const auto& [from, textureCoord] : cases) {
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast({from, axisZ}, hit)) << from.x << ", " << from.y;
@@ -110,9 +114,11 @@ TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
     };
     const Case cases[] = {{"Default", 0.5f, {"touch floor"}}, {"Ghost", -1.f, {}}};
     for (const auto& [layer, restingHeight, log] : cases) {
-        SceneObject& floor = Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "BoxCollider": {"size": [10, 1, 10]}})");
+        SceneObject& floor =
+            Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "BoxCollider": {"size": [10, 1, 10]}})");
         SceneObject& box = Spawn(fmt::format(R"({{"name": "box", "layer": "{}", "position": [0, 3, 0],
-            "rotation": [0, 30, 0], "BoxCollider": {{}}, "Rigidbody": {{"mass": 2}}, "ContactLog": {{}}}})", layer));
+            "rotation": [0, 30, 0], "BoxCollider": {{}}, "Rigidbody": {{"mass": 2}}, "ContactLog": {{}}}})",
+                                             layer));
         StepSeconds(1.f);
         if (restingHeight < 0.f) {
             EXPECT_LT(box.Position().y, restingHeight) << layer;
@@ -140,7 +146,8 @@ TEST_F(PhysicsTest, BodiesInAClosedCageRattleButNeverLeakWhileItShakes) {
         for (int axis = 0; axis < 3; ++axis) {
             for (const float side : {-1.f, 1.f}) {
                 SceneObject& plate = SceneObject::Create("wall", &cage);
-                plate.SetLocalPosition(Vec3(0.f) + (inside + wall / 2.f) * side * Vec3(axis == 0, axis == 1, axis == 2));
+                plate.SetLocalPosition(Vec3(0.f) +
+                                       (inside + wall / 2.f) * side * Vec3(axis == 0, axis == 1, axis == 2));
                 Vec3 size(2.f * (inside + wall));
                 size[axis] = wall;
                 plate.Add<BoxCollider>().size = size;
@@ -182,9 +189,11 @@ TEST_F(PhysicsTest, BodiesInAClosedCageRattleButNeverLeakWhileItShakes) {
 TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
     for (const char* body : {R"("Rigidbody": {"isKinematic": true}, )", ""}) {
         SceneObject& gate = Spawn(fmt::format(
-            R"({{"name": "gate", {}"BoxCollider": {{"isTrigger": true, "size": [1, 2, 1]}}, "ContactLog": {{}}}})", body));
+            R"({{"name": "gate", {}"BoxCollider": {{"isTrigger": true, "size": [1, 2, 1]}}, "ContactLog": {{}}}})",
+            body));
         SceneObject& guest = Spawn(fmt::format(
-            R"({{"name": "guest", "position": [-3, 0, 0], {}"BoxCollider": {{"size": 0.5}}, "ContactLog": {{}}}})", body));
+            R"({{"name": "guest", "position": [-3, 0, 0], {}"BoxCollider": {{"size": 0.5}}, "ContactLog": {{}}}})",
+            body));
         Step();
         gate.SetPosition({0, 0, 0.1f});
         for (int frame = 0; frame < 60; ++frame) {
