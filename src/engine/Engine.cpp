@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Assets.h"
@@ -17,6 +18,7 @@ Engine* current = nullptr;
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
     PhysicsWorld physics;
+    NavigationWorld navigation;
     World world;
 };
 
@@ -49,6 +51,7 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     StepPhysics();
+    systems->navigation.Update(Time::Delta());
     systems->world.Update();
     systems->world.LateUpdate();
     systems->world.EndFrame();
