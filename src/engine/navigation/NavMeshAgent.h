@@ -17,8 +17,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Sends it to the nearest point of the mesh. False, and no change, when there is no mesh there or the agent is
-    /// not running.
+    /// Sends it to the nearest point of the mesh. False, and no change, when there is no mesh near the point or the
+    /// agent is not running. An agent that is not on the mesh yet keeps the destination for when it is.
     bool SetDestination(Vec3 point);
     std::optional<Vec3> Destination() const { return destination; }
     /// Forgets the destination and stands still.

@@ -439,7 +439,10 @@ void NavigationWorld::Join(NavMeshAgent& agent) {
     agent.crowdIndex = -1;
     agent.destination.reset();
     agent.remainingDistance = 0.f;
-    Place(agent);
+    agent.nextPosition = agent.Object().Position();
+    // On a mesh that is about to change it would be pushed out of a footprint that is no longer there.
+    if (!carvingDirty)
+        Place(agent);
 }
 
 void NavigationWorld::Leave(NavMeshAgent& agent) {
@@ -466,8 +469,14 @@ void NavigationWorld::Leave(NavMeshObstacle& obstacle) {
 }
 
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
-    if (!detour->crowd || agent.crowdIndex < 0)
-        return false;
+    if (agent.crowdIndex < 0) {
+        // It walks there once it is put on the mesh.
+        agent.destination = point;
+        agent.target = point;
+        agent.arrived = false;
+        agent.remainingDistance = glm::distance(agent.nextPosition, point);
+        return true;
+    }
     const float extents[3] = {searchAcross, searchUp, searchAcross};
     const dtQueryFilter* filter = detour->crowd->getFilter(FilterFor(agent.areaMask));
     dtPolyRef polygon = 0;

@@ -93,6 +93,7 @@ struct PhysicsWorld::Body {
     Collider::ShapeKey key{};
     Kind kind = Kind::Static;
     uint32_t pose = 0;    ///< The object's pose version that the body matches.
+    Layer layer;          ///< The object's layer when the body's pairs were last sorted.
     bool moved = false;   ///< A script moved it after its first step: from then on it pushes.
     bool stepped = false; ///< It has been through a step; until then a move only places it.
 };
@@ -173,9 +174,18 @@ void PhysicsWorld::Follow(Body& body, bool stepping) {
         // A kinematic body finds its velocity from where it was at the last step.
         if (kind != Kind::Kinematic || !body.stepped || jump > jumpDistance)
             rigid.setInterpolationWorldTransform(place);
-        rigid.activate(true);
+        if (kind != Kind::Static)
+            rigid.activate(true);
         bullet->world.updateSingleAabb(&rigid);
         body.pose = pose;
+    }
+    if (object.layer != body.layer) {
+        // The broadphase keeps the pairs that it found under the old layer; a body that comes in anew is sorted anew.
+        body.layer = object.layer;
+        bullet->world.removeRigidBody(body.rigid.get());
+        bullet->world.addRigidBody(body.rigid.get(), 1, -1);
+        if (body.kind != Kind::Static)
+            body.rigid->activate(true);
     }
     body.rigid->setCollisionFlags(collider.isTrigger
                                       ? body.rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE
@@ -216,6 +226,7 @@ void PhysicsWorld::Rebuild(Body& body) {
         rigid.setAngularVelocity(old->getAngularVelocity());
     }
     bullet->world.addRigidBody(&rigid, 1, -1);
+    body.layer = object.layer;
     collider.body = &rigid;
     body.pose = object.PoseVersion();
     if (body.kind == Kind::Dynamic)

@@ -77,6 +77,23 @@ TEST_F(NavigationTest, AnIdleGuestBlocksThePathUntilItWalksOn) {
     EXPECT_LT(WalkTo(agent, {3, 0, -2}), 2.f);
 }
 
+TEST_F(NavigationTest, AGuestThatStopsBlockingWalksOnFromWhereItStood) {
+    Spawn(floorJson);
+    SceneObject& guest = Spawn(R"({"name": "guest", "position": [1, 0, 1], "NavMeshAgent": {"enabled": false},
+        "NavMeshObstacle": {"shape": "Capsule", "radius": 0.4}})");
+    Step(2);
+    auto& agent = *guest.Get<NavMeshAgent>();
+    guest.Get<NavMeshObstacle>()->SetEnabled(false);
+    agent.SetEnabled(true);
+    ASSERT_TRUE(agent.SetDestination({-3, 0, 1}));
+    float largestStep = 0.f;
+    Vec3 last = guest.Position();
+    WalkTo(agent, {-3, 0, 1}, [&] {
+        largestStep = std::max(largestStep, glm::distance(last, guest.Position())), last = guest.Position();
+    });
+    EXPECT_LT(largestStep, 0.1f);
+}
+
 TEST_F(NavigationTest, AgentsSteerClearOfStandingObstaclesAndOfEachOther) {
     Spawn(floorJson);
     SceneObject& post = Spawn(R"({"name": "post", "NavMeshObstacle": {"shape": "Capsule", "radius": 0.4,

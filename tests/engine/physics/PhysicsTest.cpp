@@ -112,7 +112,7 @@ TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
         float restingHeight;
         std::vector<std::string> log;
     };
-    const Case cases[] = {{"Default", 0.5f, {"touch floor"}}, {"Ghost", -1.f, {}}};
+    const Case cases[] = {{"Default", 0.5f, {"touch floor", "part floor"}}, {"Ghost", -1.f, {}}};
     for (const auto& [layer, restingHeight, log] : cases) {
         SceneObject& floor =
             Spawn(R"({"name": "floor", "position": [0, -0.5, 0], "BoxCollider": {"size": [10, 1, 10]}})");
@@ -127,6 +127,9 @@ TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
             EXPECT_NEAR(box.Position().y, restingHeight, 0.02f) << layer;
             EXPECT_NEAR(box.WorldEuler().y, 30.f, 0.5f);
             EXPECT_LT(glm::length(box.Get<Rigidbody>()->Velocity()), 0.01f);
+            box.layer = Layer("Ghost");
+            StepSeconds(1.f);
+            EXPECT_LT(box.Position().y, -1.f);
         }
         EXPECT_EQ(box.Get<ContactLog>()->TakeLog(), log) << layer;
         box.DestroyNow();
