@@ -21,6 +21,8 @@ constexpr float touchDistance = 0.005f;
 constexpr float jumpDistance = 1.f;
 /// Rays that are told no limit stop here, far beyond any room.
 constexpr float farthestRay = 1e4f;
+/// Bullet needs some mass for a body that it moves.
+constexpr float lightest = 1e-6f;
 /// Continuous detection sweeps a ball of this share of the body's smallest half measure.
 constexpr float sweptShare = 0.5f;
 
@@ -87,11 +89,19 @@ struct PhysicsWorld::Bullet : btOverlapFilterCallback {
 };
 
 struct PhysicsWorld::Body {
+    /// What the body must be now: moved by the world, by scripts, or not at all.
+    Kind Wanted() const {
+        if (const Rigidbody* rigidbody = collider->AttachedRigidbody())
+            return rigidbody->isKinematic ? Kind::Kinematic : Kind::Dynamic;
+        return moved ? Kind::Kinematic : Kind::Static;
+    }
+
     Collider* collider = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> rigid;
     Collider::ShapeKey key{};
     Kind kind = Kind::Static;
+    int serial = 0;       ///< Orders contacts the same way in every run, so that a seed replays a game.
     uint32_t pose = 0;    ///< The object's pose version that the body matches.
     Layer layer;          ///< The object's layer when the body's pairs were last sorted.
     bool moved = false;   ///< A script moved it after its first step: from then on it pushes.
@@ -129,6 +139,7 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::Add(Collider& collider) {
     Body& body = *bodies.emplace_back(std::make_unique<Body>());
     body.collider = &collider;
+    body.serial = ++serials;
     Rebuild(body);
 }
 
@@ -143,8 +154,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (found == bodies.end())
         return;
     bullet->world.removeRigidBody((*found)->rigid.get());
-    std::erase_if(touches, [&collider](const auto& touch) {
-        return touch.first.first == &collider || touch.first.second == &collider;
+    std::erase_if(touches, [serial = (*found)->serial](const auto& touch) {
+        return touch.first.first == serial || touch.first.second == serial;
     });
     collider.body = nullptr;
     bodies.erase(found);
@@ -161,9 +172,7 @@ void PhysicsWorld::Follow(Body& body, bool stepping) {
     const uint32_t pose = object.PoseVersion();
     if (pose != body.pose && body.stepped && body.kind == Kind::Static)
         body.moved = true;
-    const Rigidbody* rigidbody = collider.AttachedRigidbody();
-    const Kind kind = rigidbody ? (rigidbody->isKinematic ? Kind::Kinematic : Kind::Dynamic)
-                                : (body.moved ? Kind::Kinematic : Kind::Static);
+    const Kind kind = body.Wanted();
     if (kind != body.kind || collider.Key(object.WorldScale()) != body.key) {
         Rebuild(body);
     } else if (pose != body.pose) {
@@ -197,7 +206,6 @@ void PhysicsWorld::Follow(Body& body, bool stepping) {
 void PhysicsWorld::Rebuild(Body& body) {
     Collider& collider = *body.collider;
     const SceneObject& object = collider.Object();
-    const Rigidbody* rigidbody = collider.AttachedRigidbody();
     const std::unique_ptr<btRigidBody> old = std::move(body.rigid);
     if (old)
         bullet->world.removeRigidBody(old.get());
@@ -205,15 +213,15 @@ void PhysicsWorld::Rebuild(Body& body) {
     const Vec3 scale = object.WorldScale();
     body.key = collider.Key(scale);
     std::unique_ptr<btCollisionShape> oldShape = std::exchange(body.shape, collider.MakeShape(scale));
-    body.kind = rigidbody ? (rigidbody->isKinematic ? Kind::Kinematic : Kind::Dynamic)
-                          : (body.moved ? Kind::Kinematic : Kind::Static);
-    const float mass = body.kind == Kind::Dynamic ? std::max(rigidbody->mass, 1e-6f) : 0.f;
+    body.kind = body.Wanted();
+    const float mass = body.kind == Kind::Dynamic ? std::max(collider.AttachedRigidbody()->mass, lightest) : 0.f;
     btVector3 inertia(0.f, 0.f, 0.f);
     if (mass > 0.f)
         body.shape->calculateLocalInertia(mass, inertia);
     body.rigid = std::make_unique<btRigidBody>(mass, nullptr, body.shape.get(), inertia);
     btRigidBody& rigid = *body.rigid;
     rigid.setUserPointer(&collider);
+    rigid.setUserIndex(body.serial);
     rigid.setWorldTransform(PoseOf(collider, collider.Offset()));
     rigid.setInterpolationWorldTransform(old && body.kind == Kind::Kinematic ? old->getWorldTransform()
                                                                              : rigid.getWorldTransform());
@@ -240,7 +248,7 @@ void PhysicsWorld::Settle(Body& body) {
     rigid.setFlags(rigidbody.useGravity ? rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                                         : rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(rigidbody.useGravity ? ToBullet(gravity) : btVector3(0.f, 0.f, 0.f));
-    const float mass = std::max(rigidbody.mass, 1e-6f);
+    const float mass = std::max(rigidbody.mass, lightest);
     if (rigid.getInvMass() != 1.f / mass) {
         btVector3 inertia;
         body.shape->calculateLocalInertia(mass, inertia);
@@ -256,13 +264,9 @@ void PhysicsWorld::Settle(Body& body) {
                             : 0.f;
     rigid.setCcdMotionThreshold(swept);
     rigid.setCcdSweptSphereRadius(swept);
-    for (Vec3* launch : {&rigidbody.launchVelocity, &rigidbody.launchSpin}) {
-        if (*launch == Vec3())
-            continue;
-        if (launch == &rigidbody.launchVelocity)
-            rigid.setLinearVelocity(ToBullet(std::exchange(*launch, {})));
-        else
-            rigid.setAngularVelocity(ToBullet(std::exchange(*launch, {}) * (pi / 180.f)));
+    if (rigidbody.launchVelocity != Vec3() || rigidbody.launchSpin != Vec3()) {
+        rigid.setLinearVelocity(ToBullet(std::exchange(rigidbody.launchVelocity, {})));
+        rigid.setAngularVelocity(ToBullet(std::exchange(rigidbody.launchSpin, {}) * (pi / 180.f)));
         rigid.activate(true);
     }
 }
@@ -294,14 +298,14 @@ std::map<PhysicsWorld::Pair, PhysicsWorld::Touch> PhysicsWorld::FindTouches() co
         Collider* second = ColliderOf(manifold.getBody1());
         if (!deepest || !Collides(*first, *second))
             continue;
-        const bool swap = second < first;
+        const bool swap = manifold.getBody1()->getUserIndex() < manifold.getBody0()->getUserIndex();
         Vec3 normal = FromBullet(deepest->m_normalWorldOnB);
         if (swap) {
             std::swap(first, second);
             normal = -normal;
         }
-        found[{first, second}] = {first, second, first->isTrigger || second->isTrigger,
-                                  FromBullet(deepest->getPositionWorldOnB()), normal};
+        found[{first->body->getUserIndex(), second->body->getUserIndex()}] = {
+            first, second, first->isTrigger || second->isTrigger, FromBullet(deepest->getPositionWorldOnB()), normal};
     }
     return found;
 }

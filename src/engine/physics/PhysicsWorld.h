@@ -38,7 +38,7 @@ private:
 
     struct Bullet;
     struct Body;
-    /// Two colliders that touched after a step. The first is the one that sorts first.
+    /// Two colliders that touched after a step. The first is the one whose body came first.
     struct Touch {
         Ref<Collider> first;
         Ref<Collider> second;
@@ -46,7 +46,8 @@ private:
         Vec3 point;
         Vec3 normal; ///< On the second, toward the first.
     };
-    using Pair = std::pair<const Collider*, const Collider*>;
+    /// The serial numbers of two bodies, the lower first.
+    using Pair = std::pair<int, int>;
 
     void Add(Collider& collider);
     /// Makes the collider's shape anew at once.
@@ -70,6 +71,7 @@ private:
     std::map<Pair, Touch> touches;
     std::array<uint32_t, 32> layerMatrix;
     Vec3 gravity = Physics::earthGravity;
+    int serials = 0;
 };
 
 } // namespace velmora
