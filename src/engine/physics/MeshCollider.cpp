@@ -45,6 +45,35 @@ MeshCollider::MeshCollider() = default;
 
 MeshCollider::~MeshCollider() = default;
 
+void MeshCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("mesh", mesh);
+}
+
+void MeshCollider::OnEnable() {
+    if (mesh.Get() != taken)
+        SetMesh(mesh);
+    Collider::OnEnable();
+}
+
+void MeshCollider::SetMesh(AssetRef<Mesh> newMesh) {
+    mesh = std::move(newMesh);
+    taken = mesh.Get();
+    MeshTriangles triangles;
+    if (mesh) {
+        triangles.positions = mesh->positions;
+        if (mesh->uv0.size() == mesh->positions.size())
+            triangles.uvs = mesh->uv0;
+        for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
+            if (mesh->SubmeshTopology(submesh) != Topology::Triangles)
+                continue;
+            const std::span<const uint32_t> indices = mesh->Indices(submesh);
+            triangles.indices.insert(triangles.indices.end(), indices.begin(), indices.end());
+        }
+    }
+    SetTriangles(std::move(triangles));
+}
+
 void MeshCollider::SetTriangles(MeshTriangles triangles) {
     source = std::move(triangles);
     DropBadTriangles(source);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
 
 #include <vector>
 
@@ -16,27 +17,37 @@ struct MeshTriangles {
     std::vector<uint32_t> indices; ///< Three for each triangle.
 };
 
-/// A collider of any shape, made of triangles. It sorts them once; moving, turning or scaling its object costs
-/// nothing more, so a turning cake keeps its collider. A changed mesh must be given again. It does not move bodies of
-/// its own: put it on objects without a `Rigidbody`.
+/// A collider of any shape, made of the triangles of a mesh. It sorts them once; moving, turning or scaling its object
+/// costs nothing more, so a turning cake keeps its collider. A mesh that changes must be given again. It does not move
+/// bodies of its own: put it on objects without a `Rigidbody`.
 class MeshCollider final : public Collider {
 public:
     MeshCollider();
     ~MeshCollider() override;
 
+    void Describe(Fields& fields) override;
+
+    /// Takes the triangles of all the mesh's triangle submeshes, in order, with its first UVs.
+    void SetMesh(AssetRef<Mesh> newMesh);
+    /// For triangles that no mesh holds.
     void SetTriangles(MeshTriangles triangles);
     const MeshTriangles& Triangles() const { return source; }
     /// How often triangles were sorted; no pose or scale adds to it.
     int BuildCount() const { return builds; }
+
+    /// Read when the collider starts to run; later changes go through `SetMesh`.
+    AssetRef<Mesh> mesh;
 
 protected:
     ShapeKey Key(Vec3 scale) const override;
     std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) override;
     void CompleteHit(RaycastHit& hit) const override;
     Vec3 Offset() const override { return {}; }
+    void OnEnable() override;
 
 private:
     MeshTriangles source;
+    const Mesh* taken = nullptr;
     std::unique_ptr<btTriangleIndexVertexArray> vertexArray;
     std::unique_ptr<btBvhTriangleMeshShape> tree;
     int version = 0;

@@ -219,8 +219,16 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
 TEST_F(PhysicsTest, AMeshColliderFollowsItsTurningObjectWithoutBeingRebuilt) {
     SceneObject& table = Spawn(R"({"name": "table", "Spinner": {}, "children": [
         {"name": "quad", "position": [0, 0, 2], "MeshCollider": {}}]})");
+    // The same square as a mesh of two submeshes, one triangle in each.
+    const AssetRef<Mesh> mesh = Mesh::Create();
+    mesh->positions = Quad().positions;
+    mesh->uv0 = Quad().uvs;
+    mesh->SetSubmeshCount(2);
+    mesh->SetTriangles(0, {0, 1, 2});
+    mesh->SetTriangles(1, {0, 2, 3});
+    mesh->Apply();
     auto& collider = *table.Find("quad")->Get<MeshCollider>();
-    collider.SetTriangles(Quad());
+    collider.SetMesh(mesh);
     table.Get<Spinner>()->degreesPerStep = 3.f;
     // A ray toward the axis from beyond the quad's resting place meets it after each quarter turn.
     const Vec3 toward[] = {-axisZ, -axisX, axisZ, axisX};
@@ -230,6 +238,7 @@ TEST_F(PhysicsTest, AMeshColliderFollowsItsTurningObjectWithoutBeingRebuilt) {
         ASSERT_TRUE(Physics::Raycast({Vec3(0, 0.5f, 0) - direction * 5.f, direction}, hit)) << quarter;
         EXPECT_NEAR(hit.distance, 3.f, 1e-3f) << quarter;
         EXPECT_LT(glm::distance(hit.textureCoord, Vec2(0.5f, 0.75f)), 1e-3f) << quarter;
+        EXPECT_EQ(hit.triangleIndex, 0);
         Step(30);
     }
     table.SetLocalScale(2.f);
@@ -237,6 +246,7 @@ TEST_F(PhysicsTest, AMeshColliderFollowsItsTurningObjectWithoutBeingRebuilt) {
     ASSERT_TRUE(Physics::Raycast({{1.5f, 1.f, -10.f}, axisZ}, hit));
     EXPECT_NEAR(hit.distance, 14.f, 1e-3f);
     EXPECT_LT(glm::distance(hit.textureCoord, Vec2(0.875f, 0.75f)), 1e-3f);
+    EXPECT_EQ(hit.triangleIndex, 1);
     EXPECT_EQ(collider.BuildCount(), 1);
 }
 
