@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -20,6 +21,7 @@ Engine* current = nullptr;
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
     std::unique_ptr<Window> window;
+    AudioMixer audio;
     PhysicsWorld physics;
     NavigationWorld navigation;
     World world;
@@ -56,6 +58,7 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    systems->audio.Advance(Time::UnscaledDelta());
     StepPhysics();
     systems->navigation.Update(Time::Delta());
     systems->world.Update();
@@ -78,6 +81,7 @@ void Engine::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause)
         return;
     systems->world.Pause(pause);
+    systems->audio.SetSuspended(pause);
     if (pause)
         Preferences::Save();
 }
