@@ -3,6 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +22,8 @@ Engine* current = nullptr;
 struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
+    PhysicsWorld physics;
+    NavigationWorld navigation;
     World world;
 };
 
@@ -56,6 +60,7 @@ void Engine::Step(float seconds) {
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
     StepPhysics();
+    systems->navigation.Update(Time::Delta());
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
@@ -68,6 +73,7 @@ void Engine::Step(float seconds) {
 void Engine::StepPhysics() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         systems->world.PhysicsStep();
+        systems->physics.Step(Time::physicsStep);
     }
 }
 
