@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/binding/FieldsListener.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace velmora {
 namespace {
@@ -172,9 +173,14 @@ bool FieldBinder::WriteTo(Component* target, const BindingValue& value) {
         return published->SetProperty(field, value);
     FieldAccess access(field, &value);
     target->Describe(access);
-    if (auto* listener = dynamic_cast<FieldsListener*>(target); listener && access.Wrote())
+    if (!access.Wrote())
+        return false;
+    // A graphic builds its mesh again only when told.
+    if (auto* graphic = dynamic_cast<Graphic*>(target))
+        graphic->SetDirty();
+    if (auto* listener = dynamic_cast<FieldsListener*>(target))
         listener->OnFieldWritten(field);
-    return access.Wrote();
+    return true;
 }
 
 } // namespace velmora

@@ -48,6 +48,15 @@ protected:
     static Color CardSide(const Image& image, int card) {
         return image.GetPixel(cardSideX, phone.y - 1 - (firstCardMiddle + card * cardPitch));
     }
+    /// Pixels as dark as text in the part of a card's row between two columns.
+    static int TextPixels(const Image& image, int card, int fromX, int toX) {
+        const int middle = phone.y - 1 - (firstCardMiddle + card * cardPitch);
+        int count = 0;
+        for (int y = middle - 20; y <= middle + 20; ++y)
+            for (int x = fromX; x < toX; ++x)
+                count += image.GetPixel(x, y).ToVec4().r < 0.6f;
+        return count;
+    }
     static std::vector<std::string> Labels() {
         std::vector<std::string> labels;
         for (const auto& card : World::Find("canvas/viewport/content")->Children())
@@ -88,6 +97,19 @@ TEST_F(BoundListDrawingTest, TheCardsFollowTheSortedList) {
     EXPECT_EQ(Labels().size(), 4);
     EXPECT_TRUE(NearColor(CardSide(fewer, 3), card));
     EXPECT_TRUE(NearColor(CardSide(fewer, 4), inset));
+
+    // A name that the model changes is drawn anew: the Chinese half of the first card goes.
+    constexpr int chineseFromX = 180;
+    constexpr int chineseToX = 240;
+    EXPECT_GT(TextPixels(fewer, 0, chineseFromX, chineseToX), 20);
+    Pastry& vanilla = shop->pastries[shop->pastries.Count() - 1];
+    vanilla.name = "Vanilla";
+    vanilla.Announce("Name");
+    Step(2);
+    const Image renamed = Graphics::Screenshot();
+    Keep(renamed, "bound-list-renamed");
+    EXPECT_EQ(TextPixels(renamed, 0, chineseFromX, chineseToX), 0);
+    EXPECT_GT(TextPixels(renamed, 0, 100, chineseFromX), 20);
 }
 
 } // namespace
