@@ -33,7 +33,7 @@ public:
     void Value(float& value) override { Transfer(value); }
     void Value(std::string& value) override { Transfer(value); }
     void Tuple(std::span<float> values) override {
-        if (values.size() != 2 && values.size() != 3)
+        if (!inside || found || (values.size() != 2 && values.size() != 3))
             return;
         Vec3 vector{};
         std::copy(values.begin(), values.end(), &vector.x);
