@@ -1,0 +1,112 @@
+#include "engine/scene/Assets.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "support/DrawingTest.h"
+#include "support/GlbFile.h"
+
+namespace velmora {
+namespace {
+
+constexpr Color red{1.f, 0.f, 0.f, 1.f};
+
+class ModelImportTest : public DrawingTest {
+protected:
+    /// A square of half size 0.5 at the origin, wound counter-clockwise as seen from the file's +Z.
+    void WriteSquareModel() {
+        GlbFile file;
+        const std::vector<float> corners{-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+        const std::vector<uint16_t> indices{0, 1, 2, 0, 2, 3};
+        file.json["materials"] = {{{"name", "Flat"}}};
+        file.json["meshes"] = {{{"primitives",
+                                 {{{"attributes", {{"POSITION", file.Floats(corners, 3)}}},
+                                   {"indices", file.Indices(indices)},
+                                   {"material", 0}}}}}};
+        file.json["nodes"] = {{{"name", "Card"}, {"mesh", 0}}};
+        WriteContent("Models/Test/Card.glb", file.Write());
+        WriteContent("Models/Materials/Flat.json", R"({"shader": "Unlit", "colors": {"_Color": "#FF0000"}})");
+    }
+};
+
+TEST_F(ModelImportTest, AModelBecomesATemplateOfRenderersWithSharedMeshes) {
+    const AssetRef<ObjectTemplate> stand = Assets::Load<ObjectTemplate>("Models/Tools/CakeStand");
+    ASSERT_TRUE(stand);
+    const SceneObject& root = stand->Root();
+    EXPECT_EQ(root.name, "CakeStand");
+    ASSERT_EQ(root.ChildCount(), 3);
+    EXPECT_EQ(root.Child(0).name, "Stand");
+    EXPECT_EQ(root.Child(1).name, "FootShadow");
+    EXPECT_EQ(root.Child(1).LocalPosition(), Vec3(0.f, -0.56f, 0.f));
+
+    const MeshRenderer* china = root.Child(0).Get<MeshRenderer>();
+    ASSERT_TRUE(china && china->mesh);
+    EXPECT_EQ(china->mesh->SubmeshCount(), 2);
+    ASSERT_EQ(china->materials.size(), 2u);
+    EXPECT_EQ(china->materials[0]->resource, "Models/Materials/Glossy");
+    EXPECT_EQ(china->materials[1]->resource, "Models/Materials/Gold");
+    EXPECT_EQ(root.Child(2).Get<MeshRenderer>()->materials[0]->resource, "Models/Materials/Shadow");
+    EXPECT_NEAR(china->mesh->Bounds().max.y, 0.026f, 1e-3f) << "the top is at 0, with a gilded rim above it";
+
+    SceneObject& first = stand->Instantiate();
+    SceneObject& second = stand->Instantiate();
+    EXPECT_EQ(first.Child(0).Get<MeshRenderer>()->mesh, second.Child(0).Get<MeshRenderer>()->mesh);
+    EXPECT_EQ(Assets::Load<ObjectTemplate>("Models/Tools/CakeStand"), stand);
+}
+
+TEST_F(ModelImportTest, AModelShowsItsFrontFacesAndCullsItsBack) {
+    WriteSquareModel();
+    const AssetRef<ObjectTemplate> card = Assets::Load<ObjectTemplate>("Models/Test/Card");
+    ASSERT_TRUE(card);
+    card->Instantiate();
+    // The file's front faces its +Z, which is ours too: a camera on +Z looking back sees it, one on -Z does not.
+    Camera& camera = AddCamera();
+    camera.Object().SetPosition({0.f, 0.f, 5.f});
+    camera.Object().SetLocalEuler({0.f, 180.f, 0.f});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(36, 64), red));
+    camera.Object().SetPosition({0.f, 0.f, -5.f});
+    camera.Object().SetLocalEuler({0.f, 0.f, 0.f});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(36, 64), Color::black));
+}
+
+TEST_F(ModelImportTest, ABrokenModelIsReportedWithItsFile) {
+    WriteContent("Models/Test/Broken.glb", "not a model at all");
+    EXPECT_FALSE(Assets::TryLoad<ObjectTemplate>("Models/Test/Broken"));
+    EXPECT_TRUE(errors.Take("Broken.glb"));
+    EXPECT_FALSE(Assets::TryLoad<ObjectTemplate>("Models/Test/Missing"));
+}
+
+/// Draws at the size of a phone's screen, for a person to judge where VELMORA_TEST_SHOTS points.
+class ModelLookTest : public EngineTest {
+protected:
+    ModelLookTest() : EngineTest(WindowOptions{.size = {540, 960}, .headless = true}) {}
+
+    static void Keep(const Image& image, std::string_view name) {
+        if (const char* shots = std::getenv("VELMORA_TEST_SHOTS"))
+            image.SavePng(Path(shots) / (std::string(name) + ".png"));
+    }
+};
+
+TEST_F(ModelLookTest, TheCakeStandAndThePipingBagStandLitInTheShop) {
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.fieldOfView = 30.f;
+    camera.backgroundColor = *Color::FromHex("#FFF6E9");
+    camera.Object().SetPosition({0.f, 3.2f, -9.f});
+    camera.Object().LookAt({0.f, 0.25f, 0.f});
+    Assets::Load<ObjectTemplate>("Models/Tools/CakeStand")->Instantiate();
+    SceneObject& bag = Assets::Load<ObjectTemplate>("Models/Tools/PipingBag")->Instantiate();
+    bag.SetPosition({0.3f, 1.5f, -0.2f});
+    bag.SetLocalEuler({55.f, -35.f, 0.f});
+    engine->Step(1.f / 60.f);
+    const Image image = Graphics::Screenshot();
+    Keep(image, "models");
+
+    // The stand's top spans most of the width at its middle, lit and never black.
+    int covered = 0;
+    for (int x = 0; x < image.width; ++x) {
+        const Color pixel = image.GetPixel(x, 420);
+        covered += pixel != camera.backgroundColor.WithAlpha(1.f) && !NearColor(pixel, camera.backgroundColor, 0.02f);
+        EXPECT_GT(pixel.r + pixel.g + pixel.b, 0.6f) << x;
+    }
+    EXPECT_GT(covered, image.width / 2);
+}
+
+} // namespace
+} // namespace velmora
