@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Billboards.h"
+#include "engine/render/Camera.h"
 
 #include <limits>
 
@@ -11,12 +13,16 @@ namespace {
 constexpr Vec3 worldGravity{0.f, -9.81f, 0.f};
 constexpr float shortestCycle = 0.05f; ///< Seconds; a shorter looping cycle would spin within one frame.
 constexpr float shortestLife = 1e-3f;
+constexpr std::string_view alphaShader = "UnlitTransparent";
+constexpr std::string_view additiveShader = "UnlitAdditive";
+constexpr std::string_view pictureProperty = "_MainTex";
 
 } // namespace
 
 VELMORA_COMPONENT(ParticleSystem);
 
 void ParticleSystem::Describe(Fields& fields) {
+    Renderer::Describe(fields);
     fields("duration", duration);
     fields("looping", looping);
     fields("playOnAwake", playOnAwake);
@@ -36,8 +42,37 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("sizeOverLifetime", sizeOverLifetime);
     fields("rotationOverLifetime", rotationOverLifetime);
     fields("textureSheet", textureSheet);
+    fields("texture", texture);
+    fields("blend", blend);
+    fields("material", material);
     fields.Command("Play", [this] { Play(); });
     fields.Command("Stop", [this] { Stop(); });
+}
+
+void ParticleSystem::Collect(RenderList& list, const Camera& camera) {
+    if (particles.empty())
+        return;
+    const bool local = simulationSpace == SimulationSpace::Local;
+    const Vec3 scale = glm::abs(Object().WorldScale());
+    const float sizeScale = local ? std::max({scale.x, scale.y, scale.z}) : 1.f;
+    std::vector<Billboards::Quad> quads;
+    quads.reserve(particles.size());
+    for (const Particle& particle : particles)
+        quads.push_back({.center = local ? Object().PointToWorld(particle.position) : particle.position,
+                         .size = SizeOf(particle) * sizeScale,
+                         .rotation = particle.rotation,
+                         .color = ColorOf(particle),
+                         .uv = Billboards::FrameOf(FrameOf(particle), textureSheet.columns, textureSheet.rows)});
+    Billboards drawn = Billboards::Build(quads, camera.Object().Position(), camera.Object().Rotation());
+    if (!mesh)
+        mesh = Mesh::Create(Object().name);
+    mesh->positions = std::move(drawn.positions);
+    mesh->colors = std::move(drawn.colors);
+    mesh->uv0 = std::move(drawn.uvs);
+    mesh->SetSubmeshCount(1);
+    mesh->SetTriangles(0, std::move(drawn.triangles));
+    mesh->Apply();
+    list.Add({.mesh = mesh.Get(), .material = &DrawingMaterial(), .sortingOrder = sortingOrder});
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -173,6 +208,18 @@ void ParticleSystem::Spawn(float age) {
     Move(particle, age);
     if (particle.age < particle.lifetime)
         particles.push_back(particle);
+}
+
+const Material& ParticleSystem::DrawingMaterial() {
+    if (material)
+        return *material;
+    const std::string_view shader = blend == ParticleBlend::Additive ? additiveShader : alphaShader;
+    if (!ownMaterial || ownBlend != blend) {
+        ownMaterial = Material::Create(shader);
+        ownBlend = blend;
+    }
+    ownMaterial->SetTexture(pictureProperty, texture);
+    return *ownMaterial;
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/ParticleModules.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 #include <span>
 
@@ -11,11 +13,16 @@ namespace velmora {
 /// moving system leaves a trail.
 enum class SimulationSpace { Local, World };
 
+/// How a particle's picture mixes with what lies behind it.
+enum class ParticleBlend { Alpha, Additive };
+
 /// An effect of many small pictures that fly, turn, fade and die: crumbs, sparkles, confetti, mist. It lives on its
-/// object and owns its particles. Authored as a component; `Play`, `Stop` and `Clear` reach the systems below it too.
-class ParticleSystem : public Component {
+/// object and owns its particles, drawn as squares that face the camera, each a white picture tinted by the particle's
+/// colour. Authored as a component; `Play`, `Stop` and `Clear` reach the systems below it too.
+class ParticleSystem : public Renderer {
 public:
     void Describe(Fields& fields) override;
+    void Collect(RenderList& list, const Camera& camera) override;
 
     /// Starts emitting from the beginning of the cycle, unless it is emitting already.
     void Play(bool withChildren = true);
@@ -58,6 +65,10 @@ public:
     Curve sizeOverLifetime;          ///< Times the start size; 1 without keys.
     FloatRange rotationOverLifetime; ///< Degrees a second.
     ParticleTextureSheet textureSheet;
+    AssetRef<Texture> texture; ///< Such as "Particles/Sparkle".
+    ParticleBlend blend = ParticleBlend::Alpha;
+    /// Draws instead of the texture and the blend when it is set.
+    AssetRef<Material> material;
 
 protected:
     void OnCreate() override;
@@ -72,9 +83,14 @@ private:
     /// `age` is how long ago in this frame it was born, so that births spread over the frame.
     void Spawn(float age);
     void Move(Particle& particle, float seconds) const;
+    /// The system's own material for its texture and blend, made when first drawn.
+    const Material& DrawingMaterial();
 
     std::vector<Particle> particles;
     ParticleChance chance;
+    AssetRef<Mesh> mesh;
+    AssetRef<Material> ownMaterial;
+    ParticleBlend ownBlend = ParticleBlend::Alpha;
     float cycleTime = 0.f;
     int rateEmitted = 0; ///< By the rate over time in this cycle.
     bool playing = false;

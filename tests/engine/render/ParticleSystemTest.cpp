@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/Random.h"
-#include "support/EngineTest.h"
+#include "engine/scene/World.h"
+#include "support/DrawingTest.h"
 
 #include <fmt/core.h>
 
@@ -181,6 +182,68 @@ TEST(ParticleShapeTest, BirthsKeepToTheirShape) {
             ASSERT_TRUE(holds(birth)) << EnumName(shape.kind) << " draw " << draw;
             ASSERT_NEAR(glm::length(birth.direction), 1.f, tolerance);
         }
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+constexpr Color red{1.f, 0.f, 0.f, 1.f};
+constexpr Color green{0.f, 1.f, 0.f, 1.f};
+
+class ParticleDrawingTest : public DrawingTest {};
+
+// The camera sees 64 pixels a unit, centred on (36, 64); the one particle, of size 1, is 5 in front of it.
+TEST_F(ParticleDrawingTest, ParticlesAreTintedPicturesFacingTheCamera) {
+    const struct {
+        const char* fields;
+        float seconds;
+        bool overGreen;
+        Vec2i pixel;
+        Color color;
+    } cases[] = {
+        {R"("startColor": "#FF0000")", 0.f, false, {64, 92}, red},
+        {R"("startColor": "#FF0000")", 0.f, false, {36, 108}, Color::black},
+        {R"("startColor": "#FF0000", "startRotation": 45)", 0.f, false, {64, 92}, Color::black},
+        {R"("startColor": "#FF0000", "startRotation": 45)", 0.f, false, {36, 104}, red},
+        {R"("startColor": "#FF0000", "blend": "Additive")", 0.f, true, {36, 64}, {1.f, 1.f, 0.f, 1.f}},
+        {R"("startColor": "#FF000080")", 0.f, true, {36, 64}, {0.5f, 0.5f, 0.f, 1.f}},
+        {R"("startColor": "#FF0000", "startLifetime": 2,
+            "colorOverLifetime": {"alphas": [{"time": 0, "alpha": 1}, {"time": 1, "alpha": 0}]})",
+         1.f,
+         false,
+         {36, 64},
+         {0.5f, 0.f, 0.f, 1.f}},
+        {R"("texture": "Pictures/Corners", "startLifetime": 6, "textureSheet": {"columns": 2, "rows": 3})",
+         0.f,
+         false,
+         {36, 64},
+         red},
+        {R"("texture": "Pictures/Corners", "startLifetime": 6, "textureSheet": {"columns": 2, "rows": 3})",
+         2.5f,
+         false,
+         {36, 64},
+         {0.f, 0.f, 1.f, 1.f}},
+    };
+    AddCamera();
+    for (const auto& [fields, seconds, overGreen, pixel, color] : cases) {
+        if (overGreen)
+            Show(Square(), Unlit(green), {0.f, 0.f, 8.f}, "Behind");
+        SceneObject& effect = Spawn(fmt::format(R"({{"name": "Effect", "position": [0, 0, 5], "ParticleSystem": {{
+            "startSpeed": 0, "startSize": 1, "startLifetime": 10, "shape": {{"kind": "Sphere", "radius": 0}},
+            "emission": {{"rateOverTime": 0, "bursts": [{{"count": 1}}]}}, {}}}}})",
+                                                fields));
+        Step();
+        StepSeconds(seconds);
+        const Image image = DrawFrame();
+        EXPECT_TRUE(NearColor(image.GetPixel(pixel.x, pixel.y), color, 0.02f))
+            << fields << " at " << pixel.x << ", " << pixel.y;
+        effect.DestroyNow();
+        if (SceneObject* behind = World::Find("Behind"))
+            behind->DestroyNow();
+    }
 }
 
 } // namespace
