@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Quality.h"
 #include "engine/render/VertexLayout.h"
 
 namespace velmora {
@@ -67,10 +68,12 @@ GraphicsDevice* GraphicsDevice::Current() {
 
 RenderTexture& GraphicsDevice::ScreenTarget() {
     const Vec2i size{Screen::Width(), Screen::Height()};
-    if (!screenTarget || screenTarget->Width() != size.x || screenTarget->Height() != size.y) {
+    const int samples = Quality::ScreenAntiAliasing();
+    if (!screenTarget || screenTarget->Width() != size.x || screenTarget->Height() != size.y ||
+        screenTarget->AntiAliasing() != samples) {
         if (screenTarget)
             screenTarget->Destroy();
-        screenTarget = RenderTexture::Create({size.x, size.y, TextureFormat::Rgba8, true, screenAntiAliasing});
+        screenTarget = RenderTexture::Create({size.x, size.y, TextureFormat::Rgba8, true, samples});
         screenTarget->name = "Screen";
     }
     return *screenTarget;
