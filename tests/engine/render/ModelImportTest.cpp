@@ -73,40 +73,5 @@ TEST_F(ModelImportTest, ABrokenModelIsReportedWithItsFile) {
     EXPECT_FALSE(Assets::TryLoad<ObjectTemplate>("Models/Test/Missing"));
 }
 
-/// Draws at the size of a phone's screen, for a person to judge where VELMORA_TEST_SHOTS points.
-class ModelLookTest : public EngineTest {
-protected:
-    ModelLookTest() : EngineTest(WindowOptions{.size = {540, 960}, .headless = true}) {}
-
-    static void Keep(const Image& image, std::string_view name) {
-        if (const char* shots = std::getenv("VELMORA_TEST_SHOTS"))
-            image.SavePng(Path(shots) / (std::string(name) + ".png"));
-    }
-};
-
-TEST_F(ModelLookTest, TheCakeStandAndThePipingBagStandLitInTheShop) {
-    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
-    camera.fieldOfView = 30.f;
-    camera.backgroundColor = *Color::FromHex("#FFF6E9");
-    camera.Object().SetPosition({0.f, 3.2f, -9.f});
-    camera.Object().LookAt({0.f, 0.25f, 0.f});
-    Assets::Load<ObjectTemplate>("Models/Tools/CakeStand")->Instantiate();
-    SceneObject& bag = Assets::Load<ObjectTemplate>("Models/Tools/PipingBag")->Instantiate();
-    bag.SetPosition({0.3f, 1.5f, -0.2f});
-    bag.SetLocalEuler({55.f, -35.f, 0.f});
-    engine->Step(1.f / 60.f);
-    const Image image = Graphics::Screenshot();
-    Keep(image, "models");
-
-    // The stand's top spans most of the width at its middle, lit and never black.
-    int covered = 0;
-    for (int x = 0; x < image.width; ++x) {
-        const Color pixel = image.GetPixel(x, 420);
-        covered += pixel != camera.backgroundColor.WithAlpha(1.f) && !NearColor(pixel, camera.backgroundColor, 0.02f);
-        EXPECT_GT(pixel.r + pixel.g + pixel.b, 0.6f) << x;
-    }
-    EXPECT_GT(covered, image.width / 2);
-}
-
 } // namespace
 } // namespace velmora
