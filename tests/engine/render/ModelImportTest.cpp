@@ -51,6 +51,40 @@ TEST_F(ModelImportTest, AModelBecomesATemplateOfRenderersWithSharedMeshes) {
     EXPECT_EQ(Assets::Load<ObjectTemplate>("Models/Tools/CakeStand"), stand);
 }
 
+TEST_F(ModelImportTest, TwoUvSetsAndASubmeshPerMaterialReachTheMesh) {
+    GlbFile file;
+    const std::vector<float> corners{0, 0, 0, 1, 0, 0, 1, 1, 0};
+    const std::vector<float> uv0{0, 0, 1, 0, 1, 1};
+    const std::vector<float> uv1{0.25f, 0.25f, 0.5f, 0.25f, 0.5f, 0.5f};
+    const std::vector<uint16_t> indices{0, 1, 2};
+    const auto part = [&](int material) {
+        return Json{{"attributes",
+                     {{"POSITION", file.Floats(corners, 3)},
+                      {"TEXCOORD_0", file.Floats(uv0, 2)},
+                      {"TEXCOORD_1", file.Floats(uv1, 2)}}},
+                    {"indices", file.Indices(indices)},
+                    {"material", material}};
+    };
+    file.json["materials"] = {{{"name", "Flat"}}, {{"name", "Glossy"}}};
+    file.json["meshes"] = {{{"primitives", {part(0), part(1)}}}};
+    file.json["nodes"] = {{{"name", "Parts"}, {"mesh", 0}}};
+    WriteContent("Models/Test/Parts.glb", file.Write());
+    WriteContent("Models/Materials/Flat.json", R"({"shader": "Unlit"})");
+
+    const MeshRenderer* renderer =
+        Assets::Load<ObjectTemplate>("Models/Test/Parts")->Root().Child(0).Get<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh);
+    const Mesh& mesh = *renderer->mesh;
+    EXPECT_EQ(mesh.SubmeshCount(), 2);
+    EXPECT_EQ(std::vector<uint32_t>(mesh.Indices(1).begin(), mesh.Indices(1).end()), (std::vector<uint32_t>{3, 5, 4}));
+    ASSERT_EQ(mesh.uv1.size(), 6u);
+    EXPECT_EQ(mesh.uv0[2], Vec2(1, 0));
+    EXPECT_EQ(mesh.uv1[5], Vec2(0.5f, 0.5f));
+    ASSERT_EQ(renderer->materials.size(), 2u);
+    EXPECT_EQ(renderer->materials[0]->resource, "Models/Materials/Flat");
+    EXPECT_EQ(renderer->materials[1]->resource, "Models/Materials/Glossy");
+}
+
 TEST_F(ModelImportTest, AModelShowsItsFrontFacesAndCullsItsBack) {
     WriteSquareModel();
     const AssetRef<ObjectTemplate> card = Assets::Load<ObjectTemplate>("Models/Test/Card");

@@ -44,6 +44,7 @@ TEST_F(ShopLookTest, TheCakeStandAndThePipingBagStandLitInTheShop) {
     SceneObject& bag = Assets::Load<ObjectTemplate>("Models/Tools/PipingBag")->Instantiate();
     bag.SetPosition({0.3f, 1.5f, -0.2f});
     bag.SetLocalEuler({55.f, -35.f, 0.f});
+    Assets::Load<ObjectTemplate>("Models/Tools/ShakerSide")->Instantiate().SetPosition({-0.55f, 0.f, 0.2f});
     const Image image = Draw("models");
     EXPECT_GT(Covered(image, 420), 0.6f) << "the stand fills most of the width";
     EXPECT_GT(Covered(image, 780), 0.05f) << "the bag hangs above it";
