@@ -17,6 +17,8 @@ namespace {
 
 constexpr int triangleMode = 4;
 constexpr int unsetMode = -1;
+/// Far more than any model of ours has, and few enough that a file cannot make us reserve memory without end.
+constexpr size_t mostElements = size_t{1} << 24;
 
 /// glTF is right-handed with +Y up and a model's front towards +Z, which puts its right at -X. Ours keeps that up and
 /// that front with the right at +X, so X changes sign.
@@ -86,6 +88,8 @@ private:
         element.componentSize = SizeOf(accessor.componentType);
         if (element.components == 0 || element.componentSize == 0)
             Fail(what, "have a type that models do not use");
+        if (element.count > mostElements)
+            Fail(what, "have more elements than a model may");
         if (accessor.sparse.isSparse)
             Fail(what, "are sparse, which models do not use");
         if (accessor.bufferView < 0)

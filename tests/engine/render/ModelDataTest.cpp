@@ -162,6 +162,11 @@ TEST(ModelDataTest, ABrokenFileIsRefusedWithWhatIsWrong) {
     } cases[] = {
         {"past the end of their buffer", [](Json& json) { json["accessors"][0]["count"] = 1000000; }},
         {"past the end of their buffer", [](Json& json) { json["accessors"][0]["byteOffset"] = 140; }},
+        {"more elements than a model may",
+         [](Json& json) {
+             json["accessors"][0].erase("bufferView");
+             json["accessors"][0]["count"] = 1u << 30;
+         }},
         {"outside the file's buffers", [](Json& json) { json["bufferViews"][0]["byteLength"] = 1u << 30; }},
         {"has 11 values for 12 positions", [](Json& json) { json["accessors"][1]["count"] = 11; }},
         {"names a vertex that it does not have",
