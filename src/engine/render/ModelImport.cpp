@@ -6,6 +6,8 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
 
+#include <map>
+
 namespace velmora {
 namespace {
 
@@ -38,10 +40,20 @@ AssetRef<Material> MaterialNamed(std::string_view name, std::string_view model) 
     return Material::Create("Lit");
 }
 
-/// The drawing parts of the model, shared by every node that names the same mesh.
+/// The drawing parts of the model, shared by every node that names the same mesh or material.
 struct Parts {
+    /// The model's own copy of each material that it names, so that tinting or texturing one model, as an item's
+    /// tool texture does, leaves the others alone.
+    const AssetRef<Material>& MaterialOf(const std::string& name, std::string_view model) {
+        AssetRef<Material>& material = byName[name];
+        if (!material)
+            material = MaterialNamed(name, model)->Copy();
+        return material;
+    }
+
     std::vector<AssetRef<Mesh>> meshes;
     std::vector<std::vector<AssetRef<Material>>> materials;
+    std::map<std::string, AssetRef<Material>> byName;
 };
 
 std::unique_ptr<SceneObject> Build(const ModelData& data, size_t index, const Parts& parts) {
@@ -73,7 +85,7 @@ std::unique_ptr<SceneObject> ImportModel(std::string_view resource) {
     for (ModelData::MeshPart& part : data->meshes) {
         auto& materials = parts.materials.emplace_back();
         for (const std::string& name : part.materials)
-            materials.push_back(MaterialNamed(name, resource));
+            materials.push_back(parts.MaterialOf(name, resource));
         parts.meshes.push_back(MakeMesh(part));
     }
     auto root = std::make_unique<SceneObject>();

@@ -40,9 +40,18 @@ TEST_F(ModelImportTest, AModelBecomesATemplateOfRenderersWithSharedMeshes) {
     ASSERT_TRUE(china && china->mesh);
     EXPECT_EQ(china->mesh->SubmeshCount(), 2);
     ASSERT_EQ(china->materials.size(), 2u);
-    EXPECT_EQ(china->materials[0]->resource, "Models/Materials/Glossy");
-    EXPECT_EQ(china->materials[1]->resource, "Models/Materials/Gold");
-    EXPECT_EQ(root.Child(2).Get<MeshRenderer>()->materials[0]->resource, "Models/Materials/Shadow");
+    EXPECT_EQ(china->materials[0]->name, "Glossy");
+    EXPECT_EQ(china->materials[1]->name, "Gold");
+    const AssetRef<Material> glossy = Assets::Load<Material>("Models/Materials/Glossy");
+    EXPECT_EQ(china->materials[0]->GetFloat("_Gloss"), glossy->GetFloat("_Gloss"));
+    EXPECT_EQ(root.Child(1).Get<MeshRenderer>()->materials[0], root.Child(2).Get<MeshRenderer>()->materials[0])
+        << "the two shadows share the model's Shadow";
+    // Each model paints with its own copies, so that texturing one tool leaves the others as they were.
+    const AssetRef<ObjectTemplate> bag = Assets::Load<ObjectTemplate>("Models/Tools/PipingBag");
+    const AssetRef<Material> trim = bag->Root().Find("Trim")->Get<MeshRenderer>()->materials[0];
+    EXPECT_EQ(trim->name, "Glossy");
+    EXPECT_NE(trim, china->materials[0]);
+    EXPECT_NE(trim, glossy);
     EXPECT_NEAR(china->mesh->Bounds().max.y, 0.026f, 1e-3f) << "the top is at 0, with a gilded rim above it";
 
     SceneObject& first = stand->Instantiate();
@@ -81,8 +90,8 @@ TEST_F(ModelImportTest, TwoUvSetsAndASubmeshPerMaterialReachTheMesh) {
     EXPECT_EQ(mesh.uv0[2], Vec2(1, 0));
     EXPECT_EQ(mesh.uv1[5], Vec2(0.5f, 0.5f));
     ASSERT_EQ(renderer->materials.size(), 2u);
-    EXPECT_EQ(renderer->materials[0]->resource, "Models/Materials/Flat");
-    EXPECT_EQ(renderer->materials[1]->resource, "Models/Materials/Glossy");
+    EXPECT_EQ(renderer->materials[0]->GetShader()->name, "Unlit");
+    EXPECT_EQ(renderer->materials[1]->name, "Glossy");
 }
 
 TEST_F(ModelImportTest, AModelShowsItsFrontFacesAndCullsItsBack) {
