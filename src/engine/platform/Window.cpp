@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr float shareOfDisplayHeight = 0.9f;
 constexpr float windowAspect = 9.f / 16.f;
 constexpr int glesMajorVersion = 3;
 constexpr int depthBits = 24;
+constexpr const char* noDisplay = "there is no display: set DISPLAY, or run headless";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -107,6 +109,8 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()), headless(options.headless) {
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(noDisplay);
     // Touches and the mouse stay apart; the pointer code reads both.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -114,7 +118,7 @@ Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()),
         Fail("there is no display");
     // Without a display SDL quietly falls back on drawing offscreen, which would leave a player with no window.
     if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        throw std::runtime_error("there is no display: set DISPLAY, or run headless");
+        throw std::runtime_error(noDisplay);
     AskForContext();
     const Vec2i defaultSize = headless ? Vec2i(Screen::defaultSize) : PortraitSize();
     const Vec2i size = options.size.x > 0 && options.size.y > 0 ? options.size : defaultSize;
