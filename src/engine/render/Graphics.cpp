@@ -288,7 +288,6 @@ void RenderFrame() {
     if (!HasDevice())
         return;
     Device().frame = {};
-    Light::PublishGlobals();
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
@@ -299,6 +298,7 @@ void RenderFrame() {
 void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
+    Light::PublishGlobals();
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -365,6 +365,10 @@ Image ReadPixels(const AssetRef<RenderTexture>& source, Box2i region) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(left, bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
+}
+
+Image ReadPixels(RenderTexture& source, Box2i region) {
+    return ReadPixels(AssetRef<RenderTexture>(&source), region);
 }
 
 Image Screenshot() {
