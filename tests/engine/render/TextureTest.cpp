@@ -32,6 +32,7 @@ TEST_F(TextureTest, ImportsPicturesBottomUpWithTheirSamplingSettings) {
     EXPECT_EQ(texture->wrap, WrapMode::Repeat);
     EXPECT_EQ(texture->border, Vec4(1, 0, 0, 2));
 
+    EXPECT_EQ(Assets::Load<Texture>("UI/Card")->border, Vec4(72, 84, 72, 64)) << "the game's own pictures";
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Missing"));
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Broken"));
     EXPECT_TRUE(errors.Take("Broken.png is no picture"));
