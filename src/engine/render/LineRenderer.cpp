@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryMesh.h"
 
 namespace velmora {
 namespace {
@@ -38,16 +39,9 @@ void LineRenderer::Collect(RenderList& list, const Camera& camera) {
     LineStrip strip = Strip(eye.Position(), eye.Forward(), camera.orthographic);
     if (strip.triangles.empty())
         return;
-    if (!mesh)
-        mesh = Mesh::Create(Object().name);
-    mesh->positions = std::move(strip.positions);
-    mesh->colors = std::move(strip.colors);
-    mesh->uv0 = std::move(strip.uvs);
-    mesh->SetSubmeshCount(1);
-    mesh->SetTriangles(0, std::move(strip.triangles));
-    mesh->Apply();
-    list.Add(
-        {.mesh = mesh.Get(), .material = material ? material.Get() : &PlainMaterial(), .sortingOrder = sortingOrder});
+    list.Add({.mesh = &FillMesh(mesh, Object().name, std::move(strip)),
+              .material = material ? material.Get() : &PlainMaterial(),
+              .sortingOrder = sortingOrder});
 }
 
 float LineRenderer::WidthAt(float share) const {

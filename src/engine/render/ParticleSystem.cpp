@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryMesh.h"
 
 #include <limits>
 
@@ -52,6 +53,12 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::Collect(RenderList& list, const Camera& camera) {
     if (particles.empty())
         return;
+    const Mesh& drawn = FillMesh(mesh, Object().name,
+                                 Billboards::Build(Quads(), camera.Object().Position(), camera.Object().Rotation()));
+    list.Add({.mesh = &drawn, .material = &DrawingMaterial(), .sortingOrder = sortingOrder});
+}
+
+std::vector<Billboards::Quad> ParticleSystem::Quads() const {
     const bool local = simulationSpace == SimulationSpace::Local;
     const Vec3 scale = glm::abs(Object().WorldScale());
     const float sizeScale = local ? std::max({scale.x, scale.y, scale.z}) : 1.f;
@@ -63,16 +70,7 @@ void ParticleSystem::Collect(RenderList& list, const Camera& camera) {
                          .rotation = particle.rotation,
                          .color = ColorOf(particle),
                          .uv = Billboards::FrameOf(FrameOf(particle), textureSheet.columns, textureSheet.rows)});
-    Billboards drawn = Billboards::Build(quads, camera.Object().Position(), camera.Object().Rotation());
-    if (!mesh)
-        mesh = Mesh::Create(Object().name);
-    mesh->positions = std::move(drawn.positions);
-    mesh->colors = std::move(drawn.colors);
-    mesh->uv0 = std::move(drawn.uvs);
-    mesh->SetSubmeshCount(1);
-    mesh->SetTriangles(0, std::move(drawn.triangles));
-    mesh->Apply();
-    list.Add({.mesh = mesh.Get(), .material = &DrawingMaterial(), .sortingOrder = sortingOrder});
+    return quads;
 }
 
 void ParticleSystem::Play(bool withChildren) {

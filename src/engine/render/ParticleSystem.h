@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Billboards.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleModules.h"
@@ -83,6 +84,8 @@ private:
     /// `age` is how long ago in this frame it was born, so that births spread over the frame.
     void Spawn(float age);
     void Move(Particle& particle, float seconds) const;
+    /// In the world, as they stand now.
+    std::vector<Billboards::Quad> Quads() const;
     /// The system's own material for its texture and blend, made when first drawn.
     const Material& DrawingMaterial();
 
