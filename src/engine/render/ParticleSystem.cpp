@@ -141,28 +141,32 @@ void ParticleSystem::Advance(float seconds) {
     for (Particle& particle : particles)
         Move(particle, seconds);
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (emitting)
+        EmitFor(seconds);
+    if (!emitting && particles.empty())
+        playing = false;
+}
 
+// A looping cycle that ends within the frame starts again within it.
+void ParticleSystem::EmitFor(float seconds) {
     const float cycle = std::max(duration, shortestCycle);
     float from = cycleTime;
     float to = cycleTime + seconds;
-    while (emitting) {
-        const float until = std::min(to, cycle);
-        EmitOverCycle(from, until, to);
+    for (;;) {
+        EmitOverCycle(from, std::min(to, cycle), to);
         if (to < cycle) {
             cycleTime = to;
-            break;
+            return;
         }
         if (!looping) {
             cycleTime = cycle;
             emitting = false;
-            break;
+            return;
         }
         from = 0.f;
         to -= cycle;
         rateEmitted = 0;
     }
-    if (!emitting && particles.empty())
-        playing = false;
 }
 
 void ParticleSystem::EmitOverCycle(float from, float until, float frameEnd) {
@@ -184,6 +188,13 @@ void ParticleSystem::EmitOverCycle(float from, float until, float frameEnd) {
 void ParticleSystem::Spawn(float age) {
     if (ParticleCount() >= maxParticles)
         return;
+    Particle particle = Born();
+    Move(particle, age);
+    if (particle.age < particle.lifetime)
+        particles.push_back(particle);
+}
+
+Particle ParticleSystem::Born() {
     const ParticleShape::Birth birth = shape.Draw(chance);
     Particle particle;
     particle.position = birth.position;
@@ -196,16 +207,17 @@ void ParticleSystem::Spawn(float age) {
     particle.startSize = startSize.Draw(chance);
     particle.rotation = startRotation.Draw(chance);
     particle.angularVelocity = rotationOverLifetime.Draw(chance);
-    particle.startColor = startColor;
-    if (!palette.empty())
-        particle.startColor =
-            particle.startColor *
-            palette[std::min(static_cast<size_t>(chance.Value() * palette.size()), palette.size() - 1)];
+    particle.startColor = startColor * PickFromPalette();
     const int frames = textureSheet.FrameCount();
     particle.frame = std::min(FloorToInt(chance.Value() * static_cast<float>(frames)), frames - 1);
-    Move(particle, age);
-    if (particle.age < particle.lifetime)
-        particles.push_back(particle);
+    return particle;
+}
+
+Color ParticleSystem::PickFromPalette() {
+    if (palette.empty())
+        return Color::white;
+    return palette[std::min(static_cast<size_t>(chance.Value() * static_cast<float>(palette.size())),
+                            palette.size() - 1)];
 }
 
 const Material& ParticleSystem::DrawingMaterial() {

@@ -80,9 +80,12 @@ protected:
 private:
     std::vector<ParticleSystem*> Family(bool withChildren);
     void Advance(float seconds);
+    void EmitFor(float seconds);
     void EmitOverCycle(float from, float until, float frameEnd);
     /// `age` is how long ago in this frame it was born, so that births spread over the frame.
     void Spawn(float age);
+    Particle Born();
+    Color PickFromPalette();
     void Move(Particle& particle, float seconds) const;
     /// In the world, as they stand now.
     std::vector<Billboards::Quad> Quads() const;
