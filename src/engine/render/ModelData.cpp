@@ -92,21 +92,23 @@ private:
             Fail(what, "have more elements than a model may");
         if (accessor.sparse.isSparse)
             Fail(what, "are sparse, which models do not use");
-        if (accessor.bufferView < 0)
-            return element;
+        if (accessor.bufferView >= 0)
+            PlaceInView(element, ViewOf(accessor.bufferView, what), what);
+        return element;
+    }
 
-        const tinygltf::BufferView& view = ViewOf(accessor.bufferView, what);
+    /// Every element, the last one included, must lie inside the view.
+    void PlaceInView(Element& element, const tinygltf::BufferView& view, std::string_view what) const {
         const size_t size = element.componentSize * static_cast<size_t>(element.components);
+        const size_t offset = element.accessor->byteOffset;
         element.stride = view.byteStride ? view.byteStride : size;
-        const bool fits = element.stride >= size && accessor.byteOffset <= view.byteLength &&
-                          (element.count == 0 ||
-                           ((element.count - 1) <= view.byteLength / element.stride &&
-                            accessor.byteOffset + (element.count - 1) * element.stride + size <= view.byteLength));
+        const bool fits =
+            element.stride >= size && offset <= view.byteLength &&
+            (element.count == 0 || ((element.count - 1) <= view.byteLength / element.stride &&
+                                    offset + (element.count - 1) * element.stride + size <= view.byteLength));
         if (!fits)
             Fail(what, "run past the end of their buffer");
-        element.bytes =
-            model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset + accessor.byteOffset;
-        return element;
+        element.bytes = model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset + offset;
     }
 
     const tinygltf::BufferView& ViewOf(int index, std::string_view what) const {
