@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Assets.h"
 #include "support/DrawingTest.h"
 
@@ -31,6 +32,7 @@ TEST_F(TextureTest, ImportsPicturesBottomUpWithTheirSamplingSettings) {
     EXPECT_EQ(texture->wrap, WrapMode::Repeat);
     EXPECT_EQ(texture->border, Vec4(1, 0, 0, 2));
 
+    EXPECT_EQ(Assets::Load<Texture>("UI/Card")->border, Vec4(72, 84, 72, 64)) << "the game's own pictures";
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Missing"));
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Broken"));
     EXPECT_TRUE(errors.Take("Broken.png is no picture"));
@@ -126,6 +128,32 @@ TEST_F(ReadBackTest, ClearsAndImmediateDrawsReachTheirTargets) {
     Graphics::Clear(nullptr, yellow);
     RenderTexture::SetActive(nullptr);
     EXPECT_TRUE(NearColor(Graphics::ReadPixels(plain, {0, 0, 1, 1}).GetPixel(0, 0), yellow)) << "the active target";
+}
+
+TEST_F(ReadBackTest, BlitsWithoutASourceDrawTheMaterialAlone) {
+    const AssetRef<RenderTexture> target = RenderTexture::Create({4, 4});
+    const AssetRef<Material> tint = Material::Create("Blit");
+    tint->SetColor("_Color", yellow);
+    Graphics::Blit(nullptr, target, tint);
+    EXPECT_TRUE(NearColor(Graphics::ReadPixels(target, {0, 0, 4, 4}).GetPixel(3, 3), yellow));
+    EXPECT_FALSE(tint->GetTexture("_MainTex"));
+}
+
+// Level 0 draws the screen with one sample a pixel, so an edge has no blended pixels.
+TEST_F(ReadBackTest, LowQualityDrawsWithoutAntiAliasing) {
+    AddCamera();
+    Show(Triangle({-0.5f, -0.7f, 0.f}, {0.1f, 0.8f, 0.f}, {0.5f, -0.6f, 0.f}), Unlit(Color::white), {0.f, 0.f, 5.f});
+    const auto blended = [this] {
+        const Image image = DrawFrame();
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                count += image.GetPixel(x, y).r > 0.05f && image.GetPixel(x, y).r < 0.95f;
+        return count;
+    };
+    EXPECT_GT(blended(), 20);
+    Quality::SetLevel(Quality::lowest);
+    EXPECT_EQ(blended(), 0);
 }
 
 } // namespace
