@@ -1,6 +1,8 @@
 #include "app/Launch.h"
+#include "desktop/DesktopLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 
 #include <CLI/CLI.hpp>
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr const char* firstScene = "Init";
+/// Remote values come from the packaged defaults at once; without the flag each start would wait for them.
+constexpr const char* remoteConfigReadyKey = "rmtcfg_inited";
 
 int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
@@ -18,6 +22,9 @@ int Play(const velmora::LaunchOptions& options) {
     Log::SetVerbose(options.verbose);
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    Preferences::SetInt(remoteConfigReadyKey, 1);
+    DesktopLibrary companion(launch.settings, options.verbose);
+    NativeLibrary::Install(&companion);
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;
@@ -25,6 +32,7 @@ int Play(const velmora::LaunchOptions& options) {
     });
     World::LoadScene(firstScene);
     const int code = application.Run();
+    NativeLibrary::Install(nullptr);
     return failed ? 1 : code;
 }
 
