@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/ui/events/EventSystem.h"
 #include "framework/native/QVApplication.h"
 #include "framework/native/QVUtils.h"
 
@@ -52,14 +52,6 @@ std::string RandomId() {
     for (int i = 0; i < deviceIdBytes; ++i)
         id += fmt::format("{:02x}", source() & 0xffu);
     return id;
-}
-
-// A card must not leave a press behind it half done: the object under the finger hears its release now.
-void ReleaseHeldPointers() {
-    if (EventSystem* events = EventSystem::Current()) {
-        events->SetEnabled(false);
-        events->SetEnabled(true);
-    }
 }
 
 } // namespace
@@ -271,7 +263,8 @@ DesktopCard* DesktopLibrary::OpenCard(std::string_view path) {
         shown.Destroy();
         return nullptr;
     }
-    ReleaseHeldPointers();
+    // A card must not leave a press behind it half done: the object under the finger hears its release now.
+    Input::CancelAll();
     return card.Get();
 }
 
