@@ -1,4 +1,6 @@
+#include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/sound/QVSound2D.h"
@@ -9,6 +11,7 @@
 #include "framework/ui/effects/DelayEnableObject.h"
 #include "framework/ui/effects/EffectButton.h"
 #include "framework/ui/effects/EffectButtonBinder.h"
+#include "framework/ui/effects/EffectUI.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -149,6 +152,25 @@ TEST_F(EffectsTest, AWiggleSwingsAndRestsForEver) {
     EXPECT_NEAR(element.LocalEuler().z, 0.f, 0.01f) << "resting";
     StepSeconds(0.5f + 0.05f);
     EXPECT_GT(element.LocalEuler().z, 1.f) << "and swinging again";
+}
+
+TEST_F(EffectsTest, ADissolvingElementFadesOutThenGoesOffUnlessShownAgain) {
+    SceneObject& tip = Spawn(R"({"name": "tip", "UiImage": {}, "EffectUI": {"effectType": "Dissolve"}})");
+    EffectUI& effect = *tip.Get<EffectUI>();
+    ASSERT_TRUE(effect.EnabledSelf());
+    effect.EnableUI(true);
+    EXPECT_FALSE(Tweens::IsTweening(*tip.Get<UiImage>())) << "already shown, nothing happens";
+    effect.EnableUI(false);
+    StepSeconds(0.25f);
+    EXPECT_GT(tip.Get<UiImage>()->GetColor().a, 0.05f);
+    EXPECT_LT(tip.Get<UiImage>()->GetColor().a, 0.95f) << "half way";
+    effect.EnableUI(true);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(tip.IsActiveSelf()) << "the newer show stopped the switching off";
+    EXPECT_FLOAT_EQ(tip.Get<UiImage>()->GetColor().a, 1.f);
+    effect.EnableUI(false);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(tip.IsActiveSelf());
 }
 
 } // namespace
