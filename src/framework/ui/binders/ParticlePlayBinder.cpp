@@ -63,15 +63,16 @@ void ParticleLoadPlayBinder::OnStart() {
 
 void ParticleLoadPlayBinder::SetResourcePath(const std::string& resource) {
     if (resource != resourcePath) {
-        if (particle) {
-            SceneObject& old = particle->Object();
+        if (effect) {
+            SceneObject& old = *effect;
             Tweens::After(old, replacedEffectSeconds, [&old] { old.Destroy(); });
-            particle = nullptr;
         }
-        if (const AssetRef<ObjectTemplate> effect = Assets::TryLoad<ObjectTemplate>(resource)) {
-            SceneObject& made = effect->Instantiate(&Object());
-            made.SetLocalPosition({});
-            particle = made.GetInChildren<ParticleSystem>();
+        effect = nullptr;
+        particle = nullptr;
+        if (const AssetRef<ObjectTemplate> loaded = Assets::TryLoad<ObjectTemplate>(resource)) {
+            effect = &loaded->Instantiate(&Object());
+            effect->SetLocalPosition({});
+            particle = effect->GetInChildren<ParticleSystem>();
         }
     }
     resourcePath = resource;

@@ -46,6 +46,7 @@ private:
     void SetResourcePath(const std::string& resource);
 
     std::string resourcePath;
+    Ref<SceneObject> effect; ///< The copy that holds `particle`.
 };
 
 } // namespace velmora
