@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@ Engine* current = nullptr;
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
     AudioMixer audio;
+    HttpClient http;
     World world;
 };
 
@@ -49,6 +51,7 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     systems->audio.Advance(Time::UnscaledDelta());
+    systems->http.Pump();
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
