@@ -4,7 +4,9 @@
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -17,6 +19,7 @@ Engine* current = nullptr;
 
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
+    std::unique_ptr<Window> window;
     AudioMixer audio;
     HttpClient http;
     World world;
@@ -27,10 +30,12 @@ Engine::Engine(EngineOptions engineOptions)
     : options(std::move(engineOptions)), physicsBacklog(Time::physicsStep / 2.f) {
     if (std::error_code error; !is_directory(options.contentFolder, error))
         throw std::runtime_error("there is no content folder at " + options.contentFolder.string());
+    std::unique_ptr<Window> window = options.window ? std::make_unique<Window>(*options.window) : nullptr;
     Content::Mount(options.contentFolder);
     Preferences::Open(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.json");
     current = this;
     systems = std::make_unique<Systems>();
+    systems->window = std::move(window);
 }
 
 Engine::~Engine() {
@@ -50,11 +55,16 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
+    Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
     systems->http.Pump();
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
+    if (systems->window && drawFrames) {
+        Graphics::RenderFrame();
+        systems->window->Present();
+    }
     systems->world.EndFrame();
 }
 
