@@ -12,6 +12,7 @@ VELMORA_COMPONENT(VideoPlayer);
 
 void VideoPlayer::Describe(Fields& fields) {
     fields("clip", clip);
+    fields("targetTexture", targetTexture);
     fields("loop", loop);
     fields("playOnEnable", playOnEnable);
 }
@@ -55,6 +56,8 @@ void VideoPlayer::Stop() {
     pixels.clear();
     time = 0.0;
     frame = -1;
+    if (std::exchange(madeTarget, false))
+        targetTexture = nullptr;
 }
 
 void VideoPlayer::OnEnable() {
@@ -96,7 +99,7 @@ bool VideoPlayer::CatchUp() {
         frame += ended ? 0 : 1;
     }
     if (frame != shown)
-        stream->CopyPixels(pixels);
+        Show();
     if (ended)
         return true;
     // Too far behind: the video slows down rather than the game.
@@ -111,8 +114,21 @@ void VideoPlayer::Restart() {
     pixels.assign(static_cast<size_t>(preparedClip->Width()) * static_cast<size_t>(preparedClip->Height()) * 4, 0);
     if (stream->Next()) {
         frame = 0;
-        stream->CopyPixels(pixels);
+        Show();
     }
+}
+
+void VideoPlayer::Show() {
+    stream->CopyPixels(pixels);
+    const int width = preparedClip->Width();
+    const int height = preparedClip->Height();
+    if (!targetTexture || targetTexture->Width() != width || targetTexture->Height() != height ||
+        targetTexture->Format() != TextureFormat::Rgba8 || !targetTexture->IsReadable()) {
+        targetTexture = Texture::Create(width, height);
+        targetTexture->name = preparedClip->name;
+        madeTarget = true;
+    }
+    targetTexture->SetPixels({0, 0, width, height}, pixels);
 }
 
 } // namespace velmora

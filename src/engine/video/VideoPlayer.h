@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/video/VideoClip.h"
 
@@ -15,7 +16,8 @@ class TheoraStream;
 
 /// Plays a video clip on its object, a picture at a time, in the game's real time. It decodes only the pictures that
 /// are due, and at most a few in one frame, so a stalled frame slows the video down rather than the game. The current
-/// picture is kept as RGBA pixels for whatever shows it. Switching the player off stops it.
+/// picture is kept as RGBA pixels, and copied into the target texture for whatever shows it. Switching the player off
+/// stops it.
 class VideoPlayer : public Component {
 public:
     /// The most pictures decoded in one frame.
@@ -29,7 +31,7 @@ public:
     /// Prepares if need be; at the end of the clip, starts it again.
     void Play();
     void Pause();
-    /// Back to the beginning, without a picture.
+    /// Back to the beginning, without a picture. A target texture that the player made is let go.
     void Stop();
 
     bool IsPlaying() const { return playing; }
@@ -44,6 +46,8 @@ public:
     std::span<const uint8_t> Pixels() const { return pixels; }
 
     AssetRef<VideoClip> clip;
+    /// Receives each picture. Without one, or with one of another size, the player makes one of the clip's size.
+    AssetRef<Texture> targetTexture;
     bool loop = false;
     bool playOnEnable = false;
 
@@ -59,6 +63,7 @@ private:
     /// Decodes the pictures due by `time`, and answers whether the clip has come to its end.
     bool CatchUp();
     void Restart();
+    void Show();
 
     std::unique_ptr<TheoraStream> stream;
     AssetRef<VideoClip> preparedClip;
@@ -67,6 +72,7 @@ private:
     int64_t frame = -1;
     bool playing = false;
     bool announcePrepared = false;
+    bool madeTarget = false;
 };
 
 } // namespace velmora

@@ -2,8 +2,9 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/video/VideoClip.h"
-#include "support/EngineTest.h"
+#include "support/DrawingTest.h"
 
+#include <algorithm>
 #include <array>
 #include <fmt/core.h>
 #include <theora/theoraenc.h>
@@ -160,6 +161,44 @@ TEST_F(VideoPlayerTest, PlaysEveryPictureInTurnAndFinishesOnce) {
 
     player.Play();
     EXPECT_EQ(player.Frame(), 0) << "played again at its end, it starts over";
+}
+
+TEST_F(VideoPlayerTest, PicturesGoIntoTheTargetTexture) {
+    VideoPlayer& player = Player();
+    const AssetRef<Texture> given = Texture::Create(pictureWidth, pictureHeight);
+    player.targetTexture = given;
+    player.Play();
+    StepSeconds(0.25f);
+    EXPECT_EQ(player.targetTexture, given);
+    EXPECT_TRUE(std::ranges::equal(given->GetPixels(), player.Pixels()));
+
+    player.Stop();
+    EXPECT_EQ(player.targetTexture, given) << "a given texture stays";
+    player.targetTexture = Texture::Create(4, 4);
+    player.Play();
+    ASSERT_TRUE(player.targetTexture);
+    EXPECT_EQ(player.targetTexture->Width(), pictureWidth) << "one of another size is replaced";
+    player.Stop();
+    EXPECT_FALSE(player.targetTexture) << "the one that the player made is let go";
+}
+
+/// The video on a square that fills the screen, drawn.
+class VideoDrawingTest : public DrawingTest {};
+
+TEST_F(VideoDrawingTest, APlayingVideoIsDrawnUpright) {
+    WriteContent("Video/Count.ogv", EncodeClip());
+    VideoPlayer& player = *Spawn(R"({"name": "screen", "VideoPlayer": {"clip": "Video/Count"}})").Get<VideoPlayer>();
+    player.Play();
+    AddCamera();
+    AssetRef<Material> material = Unlit(Color(1.f, 1.f, 1.f, 1.f));
+    material->SetTexture("_MainTex", player.targetTexture);
+    Show(Square(), material, {0.f, 0.f, 2.f});
+    const Image picture = DrawFrame();
+    Keep(picture, "video-first-picture");
+    EXPECT_TRUE(NearColor(picture.GetPixel(10, 20), Color(1.f, 0.f, 0.f, 1.f), 0.05f));
+    EXPECT_TRUE(NearColor(picture.GetPixel(60, 20), Color(0.f, 0.f, 1.f, 1.f), 0.05f));
+    const float grey = static_cast<float>(TopLuma(0) - 16) / 219.f;
+    EXPECT_TRUE(NearColor(picture.GetPixel(36, 110), Color(grey, grey, grey, 1.f), 0.05f));
 }
 
 TEST_F(VideoPlayerTest, LoopsPausesStopsAndNeverDecodesMoreThanIsDue) {
