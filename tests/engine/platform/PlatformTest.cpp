@@ -3,7 +3,7 @@
 #include "engine/platform/PackagedFile.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/SystemInfo.h"
-#include "support/EngineTest.h"
+#include "support/DrawingTest.h"
 
 #include <cstdlib>
 
@@ -26,6 +26,17 @@ TEST(SystemInfoTest, DescribesTheMachineAndNeedsNoDevice) {
     EXPECT_NE(SystemInfo::OperatingSystem().find("Linux"), std::string::npos) << SystemInfo::OperatingSystem();
     EXPECT_FALSE(SystemInfo::DeviceModel().empty());
     EXPECT_EQ(SystemInfo::GetDeviceType(), SystemInfo::DeviceType::Desktop);
+}
+
+using SystemInfoWithDeviceTest = DrawingTest;
+
+TEST_F(SystemInfoWithDeviceTest, NamesTheGraphicsDevice) {
+    EXPECT_EQ(SystemInfo::GraphicsDeviceType(), "OpenGLES3");
+    EXPECT_FALSE(SystemInfo::GraphicsDeviceName().empty());
+    EXPECT_GE(SystemInfo::GraphicsShaderLevel(), 35) << SystemInfo::GraphicsDeviceVersion();
+    EXPECT_EQ(SystemInfo::GraphicsShaderLevel(), SystemInfo::ShaderLevelOf(SystemInfo::GraphicsDeviceVersion()));
+    EXPECT_GE(SystemInfo::MaxTextureSize(), 2048);
+    EXPECT_GE(SystemInfo::GraphicsMemoryMb(), 0);
 }
 
 TEST(BrowserTest, OnlyWebLinksAreOpened) {
