@@ -36,6 +36,9 @@ Engine::Engine(EngineOptions engineOptions)
     current = this;
     systems = std::make_unique<Systems>();
     systems->window = std::move(window);
+    // A headless run is timed alike but heard by nobody.
+    if (options.window && !options.window->headless)
+        systems->audio.OpenDevice();
 }
 
 Engine::~Engine() {
