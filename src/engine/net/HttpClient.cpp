@@ -108,6 +108,7 @@ HttpClient::~HttpClient() {
     for (const auto& transfer : std::vector(active))
         transfer->Cancel();
     curl_multi_cleanup(multi);
+    curl_global_cleanup();
     current = nullptr;
 }
 
@@ -143,7 +144,7 @@ void HttpClient::Start(HttpTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, request.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.f));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutSeconds, 0.f) * 1000.f));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, KeepHeader);
