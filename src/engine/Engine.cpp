@@ -3,7 +3,9 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationWorld.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -22,6 +24,8 @@ struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
     HttpClient http;
+    PhysicsWorld physics;
+    NavigationWorld navigation;
     World world;
 };
 
@@ -62,6 +66,7 @@ void Engine::Step(float seconds) {
     systems->audio.Advance(Time::UnscaledDelta());
     systems->http.Pump();
     StepPhysics();
+    systems->navigation.Update(Time::Delta());
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
@@ -74,6 +79,7 @@ void Engine::Step(float seconds) {
 void Engine::StepPhysics() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         systems->world.PhysicsStep();
+        systems->physics.Step(Time::physicsStep);
     }
 }
 

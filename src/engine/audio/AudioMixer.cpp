@@ -21,7 +21,7 @@ constexpr float unchangedPitch = 1e-3f;
 
 AudioMixer* current = nullptr;
 
-int DeviceVolume(const Voice& voice) {
+int DeviceVolume(const ClipPlayback& voice) {
     return static_cast<int>(std::lround(voice.gain * AudioListener::Volume() * MIX_MAX_VOLUME));
 }
 
@@ -104,7 +104,7 @@ void AudioMixer::Attach(AudioSource& source) {
         sources.emplace_back(source);
 }
 
-void AudioMixer::Begin(Voice& voice) {
+void AudioMixer::Begin(ClipPlayback& voice) {
     Halt(voice);
     voice.id = ++lastVoice;
     voice.position = 0.0;
@@ -113,7 +113,7 @@ void AudioMixer::Begin(Voice& voice) {
         Render(voice);
 }
 
-bool AudioMixer::Move(Voice& voice, double seconds) {
+bool AudioMixer::Move(ClipPlayback& voice, double seconds) {
     if (voice.paused)
         return true;
     if (voice.delay > 0.0) {
@@ -137,7 +137,7 @@ bool AudioMixer::Move(Voice& voice, double seconds) {
     return false;
 }
 
-void AudioMixer::Halt(Voice& voice) {
+void AudioMixer::Halt(ClipPlayback& voice) {
     if (Owns(voice))
         Mix_HaltChannel(voice.channel);
     if (RendersMusic(voice)) {
@@ -148,7 +148,7 @@ void AudioMixer::Halt(Voice& voice) {
     voice.tuned.reset();
 }
 
-void AudioMixer::SetPaused(Voice& voice, bool pause) {
+void AudioMixer::SetPaused(ClipPlayback& voice, bool pause) {
     voice.paused = pause;
     if (suspended && !pause)
         return;
@@ -158,7 +158,7 @@ void AudioMixer::SetPaused(Voice& voice, bool pause) {
         pause ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
-void AudioMixer::Render(Voice& voice) {
+void AudioMixer::Render(ClipPlayback& voice) {
     if (!device || !voice.clip)
         return;
     if (voice.music) {
@@ -180,14 +180,14 @@ void AudioMixer::Render(Voice& voice) {
     Follow(voice);
 }
 
-void AudioMixer::Follow(const Voice& voice) {
+void AudioMixer::Follow(const ClipPlayback& voice) {
     if (Owns(voice))
         Mix_Volume(voice.channel, DeviceVolume(voice));
     if (RendersMusic(voice))
         Mix_VolumeMusic(DeviceVolume(voice));
 }
 
-bool AudioMixer::Owns(const Voice& voice) const {
+bool AudioMixer::Owns(const ClipPlayback& voice) const {
     // A channel that finished by itself may since have been given to another voice.
     return device && voice.channel >= 0 && channelOwners[static_cast<size_t>(voice.channel)] == voice.id;
 }

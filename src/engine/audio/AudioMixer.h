@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Voice.h"
+#include "engine/audio/ClipPlayback.h"
 #include "engine/core/Tracked.h"
 
 #include <vector>
@@ -32,22 +32,22 @@ public:
     void Advance(float seconds);
 
     /// The channel that renders the voice, or -1 (for music, without a device, or with every channel taken).
-    int DeviceChannel(const Voice& voice) const { return Owns(voice) ? voice.channel : -1; }
-    bool RendersMusic(const Voice& voice) const { return device && voice.music && musicOwner == voice.id; }
+    int DeviceChannel(const ClipPlayback& voice) const { return Owns(voice) ? voice.channel : -1; }
+    bool RendersMusic(const ClipPlayback& voice) const { return device && voice.music && musicOwner == voice.id; }
 
 private:
     friend class AudioSource;
 
     void Attach(AudioSource& source);
-    void Begin(Voice& voice);
+    void Begin(ClipPlayback& voice);
     /// False once the voice is over, and then it is silenced.
-    bool Move(Voice& voice, double seconds);
-    void Halt(Voice& voice);
-    void SetPaused(Voice& voice, bool pause);
+    bool Move(ClipPlayback& voice, double seconds);
+    void Halt(ClipPlayback& voice);
+    void SetPaused(ClipPlayback& voice, bool pause);
 
-    void Render(Voice& voice);
-    void Follow(const Voice& voice);
-    bool Owns(const Voice& voice) const;
+    void Render(ClipPlayback& voice);
+    void Follow(const ClipPlayback& voice);
+    bool Owns(const ClipPlayback& voice) const;
     std::shared_ptr<Mix_Chunk> Tuned(Mix_Chunk& original, float pitch) const;
 
     std::vector<Ref<AudioSource>> sources;

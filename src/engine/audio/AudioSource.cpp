@@ -50,7 +50,7 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(AssetRef<AudioClip> shot, float volumeScale) {
     if (!shot || !IsRunning())
         return;
-    Voice& sounding = shots.emplace_back(Voice{.clip = std::move(shot)}, volumeScale).first;
+    ClipPlayback& sounding = shots.emplace_back(ClipPlayback{.clip = std::move(shot)}, volumeScale).first;
     Follow(sounding, volumeScale, false);
     AudioMixer::Current().Begin(sounding);
 }
@@ -69,7 +69,7 @@ void AudioSource::Begin(double delay) {
     Stop();
     if (!IsRunning() || !clip)
         return;
-    voice.emplace(Voice{.clip = clip, .delay = delay});
+    voice.emplace(ClipPlayback{.clip = clip, .delay = delay});
     Follow(*voice, 1.f, true);
     AudioMixer::Current().Begin(*voice);
 }
@@ -91,7 +91,7 @@ void AudioSource::Advance(double seconds) {
     });
 }
 
-void AudioSource::Follow(Voice& sounding, float scale, bool own) const {
+void AudioSource::Follow(ClipPlayback& sounding, float scale, bool own) const {
     sounding.gain = mute ? 0.f : std::clamp(volume * scale, 0.f, 1.f);
     sounding.pitch = pitch;
     sounding.loop = own && loop;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Voice.h"
+#include "engine/audio/ClipPlayback.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -30,7 +30,7 @@ public:
     /// Seconds into the clip.
     float Time() const { return voice ? static_cast<float>(voice->position) : 0.f; }
     /// The voice of its own clip, while it plays or is paused.
-    const Voice* Sounding() const { return voice ? &*voice : nullptr; }
+    const ClipPlayback* Sounding() const { return voice ? &*voice : nullptr; }
     /// How many one-shots still sound.
     int ShotCount() const { return static_cast<int>(shots.size()); }
 
@@ -53,10 +53,10 @@ private:
     /// Moves the voices on by this much real time, and drops the ones that are over.
     void Advance(double seconds);
     /// Takes on the source's settings; `own` is its voice, as opposed to a one-shot.
-    void Follow(Voice& sounding, float scale, bool own) const;
+    void Follow(ClipPlayback& sounding, float scale, bool own) const;
 
-    std::optional<Voice> voice;
-    std::vector<std::pair<Voice, float>> shots; ///< With their volume scale.
+    std::optional<ClipPlayback> voice;
+    std::vector<std::pair<ClipPlayback, float>> shots; ///< With their volume scale.
 };
 
 } // namespace velmora

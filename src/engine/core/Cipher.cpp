@@ -8,48 +8,51 @@
 namespace velmora::Cipher {
 namespace {
 
-const EVP_CIPHER* Find(Algorithm algorithm) {
-    switch (algorithm) {
-    case Algorithm::Aes128Cbc: return EVP_aes_128_cbc();
-    case Algorithm::Aes256Cbc: return EVP_aes_256_cbc();
-    case Algorithm::TripleDesCbc: return EVP_des_ede3_cbc();
+const EVP_CIPHER* Choose(Algorithm algorithm, size_t keySize) {
+    if (algorithm == Algorithm::TripleDes)
+        return keySize == 24 ? EVP_des_ede3_cbc() : nullptr;
+    switch (keySize) {
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default: return nullptr;
     }
-    throw std::invalid_argument("unknown cipher");
 }
 
-const unsigned char* Bytes(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-std::string Run(Algorithm algorithm, std::string_view key, std::string_view vector, std::string_view input,
-                bool encrypt) {
-    const EVP_CIPHER* cipher = Find(algorithm);
-    if (key.size() != static_cast<size_t>(EVP_CIPHER_get_key_length(cipher)) ||
-        vector.size() != static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher)))
-        throw std::invalid_argument("the key or the vector has the wrong size for the cipher");
+std::string Run(Algorithm algorithm, std::string_view key, std::string_view iv, std::string_view bytes, bool encrypt) {
+    const EVP_CIPHER* cipher = Choose(algorithm, key.size());
+    if (!cipher)
+        throw std::invalid_argument("the key has the wrong length");
+    if (iv.size() != static_cast<size_t>(EVP_CIPHER_iv_length(cipher)))
+        throw std::invalid_argument("the initialisation vector has the wrong length");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), Bytes(vector), encrypt) != 1)
-        throw std::runtime_error("the cipher cannot start");
-    std::string output(input.size() + static_cast<size_t>(EVP_CIPHER_get_block_size(cipher)), '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
+                                                                                  &EVP_CIPHER_CTX_free);
+    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.data());
+    std::string result(bytes.size() + static_cast<size_t>(EVP_CIPHER_block_size(cipher)), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(result.data());
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(context.get(), out, &written, Bytes(input), static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), out + written, &last) != 1)
-        throw std::runtime_error(encrypt ? "the text cannot be enciphered" : "the text was not made with this key");
-    output.resize(static_cast<size_t>(written + last));
-    return output;
+    const bool done =
+        context && EVP_CipherInit_ex(context.get(), cipher, nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) &&
+        EVP_CipherUpdate(context.get(), out, &written, reinterpret_cast<const unsigned char*>(bytes.data()),
+                         static_cast<int>(bytes.size())) &&
+        EVP_CipherFinal_ex(context.get(), out + written, &last);
+    if (!done)
+        throw std::invalid_argument(encrypt ? "the bytes cannot be encrypted"
+                                            : "the bytes do not decrypt with this key");
+    result.resize(static_cast<size_t>(written + last));
+    return result;
 }
 
 } // namespace
 
-std::string Encrypt(Algorithm algorithm, std::string_view key, std::string_view vector, std::string_view plain) {
-    return Run(algorithm, key, vector, plain, true);
+std::string Encrypt(Algorithm algorithm, std::string_view key, std::string_view iv, std::string_view bytes) {
+    return Run(algorithm, key, iv, bytes, true);
 }
 
-std::string Decrypt(Algorithm algorithm, std::string_view key, std::string_view vector, std::string_view secret) {
-    return Run(algorithm, key, vector, secret, false);
+std::string Decrypt(Algorithm algorithm, std::string_view key, std::string_view iv, std::string_view bytes) {
+    return Run(algorithm, key, iv, bytes, false);
 }
 
 } // namespace velmora::Cipher

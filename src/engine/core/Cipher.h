@@ -3,19 +3,16 @@
 #include <string>
 #include <string_view>
 
-/// Block ciphers in chaining mode with standard padding, for the game's framework, which brings its own key and
-/// initialisation vector. Nothing here holds a key.
+/// Symmetric ciphers in CBC mode with PKCS#7 padding, on bytes. The key and the initialisation vector are the
+/// caller's; a key or vector of the wrong length, or bytes that do not decrypt, throw `std::invalid_argument`.
 namespace velmora::Cipher {
 
 enum class Algorithm {
-    Aes128Cbc,    ///< A 16-byte key and a 16-byte vector.
-    Aes256Cbc,    ///< A 32-byte key and a 16-byte vector.
-    TripleDesCbc, ///< A 24-byte key and an 8-byte vector.
+    Aes,       ///< A key of 16, 24 or 32 bytes and a vector of 16.
+    TripleDes, ///< A key of 24 bytes and a vector of 8.
 };
 
-/// Throw `std::invalid_argument` when the key or the vector has the wrong size.
-std::string Encrypt(Algorithm algorithm, std::string_view key, std::string_view vector, std::string_view plain);
-/// Also throws `std::runtime_error` when the text was not made with this key, as far as its padding tells.
-std::string Decrypt(Algorithm algorithm, std::string_view key, std::string_view vector, std::string_view secret);
+std::string Encrypt(Algorithm algorithm, std::string_view key, std::string_view iv, std::string_view bytes);
+std::string Decrypt(Algorithm algorithm, std::string_view key, std::string_view iv, std::string_view bytes);
 
 } // namespace velmora::Cipher

@@ -19,16 +19,16 @@ TEST(CipherTest, MatchesAKnownVectorAndRoundTripsEveryAlgorithm) {
     // The first case of the AES chaining-mode examples for IPsec; padding adds one block after it.
     const std::string key = FromHex("06a9214036b8a15b512e03d534120006");
     const std::string vector = FromHex("3dafba429d9eb430b422da802c9fac41");
-    const std::string secret = Cipher::Encrypt(Cipher::Algorithm::Aes128Cbc, key, vector, "Single block msg");
+    const std::string secret = Cipher::Encrypt(Cipher::Algorithm::Aes, key, vector, "Single block msg");
     ASSERT_EQ(secret.size(), 32u);
     EXPECT_EQ(Digest::Hex(secret.substr(0, 16), false), "e353779c1079aeb82708942dbe77181a");
 
     const struct {
         Cipher::Algorithm algorithm;
         size_t keySize, vectorSize;
-    } algorithms[] = {{Cipher::Algorithm::Aes128Cbc, 16, 16},
-                      {Cipher::Algorithm::Aes256Cbc, 32, 16},
-                      {Cipher::Algorithm::TripleDesCbc, 24, 8}};
+    } algorithms[] = {{Cipher::Algorithm::Aes, 16, 16},
+                      {Cipher::Algorithm::Aes, 32, 16},
+                      {Cipher::Algorithm::TripleDes, 24, 8}};
     for (const auto& [algorithm, keySize, vectorSize] : algorithms) {
         const std::string ownKey(keySize, 'k');
         const std::string ownVector(vectorSize, 'v');
@@ -39,7 +39,7 @@ TEST(CipherTest, MatchesAKnownVectorAndRoundTripsEveryAlgorithm) {
         }
         EXPECT_THROW(Cipher::Encrypt(algorithm, ownKey + "x", ownVector, "a"), std::invalid_argument);
         EXPECT_THROW(Cipher::Encrypt(algorithm, ownKey, ownVector.substr(1), "a"), std::invalid_argument);
-        EXPECT_THROW(Cipher::Decrypt(algorithm, ownKey, ownVector, "not a multiple of the block"), std::runtime_error);
+        EXPECT_THROW(Cipher::Decrypt(algorithm, ownKey, ownVector, "not a multiple of the block"), std::invalid_argument);
     }
 }
 

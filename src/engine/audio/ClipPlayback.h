@@ -9,7 +9,7 @@ namespace velmora {
 
 /// One sounding of a clip. Its place is timed by the game's clock; the sound device, when there is one, only renders
 /// it. An `AudioSource` owns its voices; the `AudioMixer` moves them on.
-struct Voice {
+struct ClipPlayback {
     AssetRef<AudioClip> clip;
     double position = 0.0; ///< Seconds into the clip.
     double delay = 0.0;    ///< Seconds before it begins.
