@@ -26,9 +26,8 @@ TEST(CipherTest, MatchesAKnownVectorAndRoundTripsEveryAlgorithm) {
     const struct {
         Cipher::Algorithm algorithm;
         size_t keySize, vectorSize;
-    } algorithms[] = {{Cipher::Algorithm::Aes, 16, 16},
-                      {Cipher::Algorithm::Aes, 32, 16},
-                      {Cipher::Algorithm::TripleDes, 24, 8}};
+    } algorithms[] = {
+        {Cipher::Algorithm::Aes, 16, 16}, {Cipher::Algorithm::Aes, 32, 16}, {Cipher::Algorithm::TripleDes, 24, 8}};
     for (const auto& [algorithm, keySize, vectorSize] : algorithms) {
         const std::string ownKey(keySize, 'k');
         const std::string ownVector(vectorSize, 'v');
@@ -39,7 +38,8 @@ TEST(CipherTest, MatchesAKnownVectorAndRoundTripsEveryAlgorithm) {
         }
         EXPECT_THROW(Cipher::Encrypt(algorithm, ownKey + "x", ownVector, "a"), std::invalid_argument);
         EXPECT_THROW(Cipher::Encrypt(algorithm, ownKey, ownVector.substr(1), "a"), std::invalid_argument);
-        EXPECT_THROW(Cipher::Decrypt(algorithm, ownKey, ownVector, "not a multiple of the block"), std::invalid_argument);
+        EXPECT_THROW(Cipher::Decrypt(algorithm, ownKey, ownVector, "not a multiple of the block"),
+                     std::invalid_argument);
     }
 }
 
