@@ -258,6 +258,12 @@ void DrawList(const RenderList& list, const View& view) {
     }
 }
 
+/// A GL error is a fault of the engine's drawing code; it is logged once a frame, so that tests catch it.
+void ReportDeviceErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Log::Error("the graphics device reports error {:#x}", error);
+}
+
 Box2i PixelArea(const Camera& camera) {
     const Vec2 offset = Vec2(camera.ViewportToScreenPoint(Vec3(0.f)));
     const Vec2i size = camera.PixelSize();
@@ -293,6 +299,7 @@ void RenderFrame() {
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
     RenderTexture::TrimPool();
+    ReportDeviceErrors();
     Device().lastFrame = Device().frame;
 }
 
