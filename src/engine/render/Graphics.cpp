@@ -294,13 +294,13 @@ bool HasDevice() {
 void RenderFrame() {
     if (!HasDevice())
         return;
-    Device().frame = {};
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
     RenderTexture::TrimPool();
     ReportDeviceErrors();
-    Device().lastFrame = Device().frame;
+    // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
+    Device().lastFrame = std::exchange(Device().frame, {});
 }
 
 void RenderCamera(Camera& camera) {
