@@ -166,7 +166,7 @@ TEST_F(EventSystemTest, TheHigherSortingOrderIsHitFirst) {
 /// Stands in for the physics of the scene: a sphere of objects that take pointer events, behind the interface.
 class SceneWitnessRaycaster : public Component, public Raycaster {
 public:
-    void Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const override {
+    void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const override {
         if (glm::length(screenPoint - Vec2(270, 480)) < 400.f)
             hits.push_back({Object(), Vec3(screenPoint, 5.f), 5.f, false});
     }

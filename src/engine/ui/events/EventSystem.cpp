@@ -61,8 +61,8 @@ EventSystem* EventSystem::Current() {
     return current.Get() && current->IsRunning() ? current.Get() : nullptr;
 }
 
-std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
-    std::vector<RaycastHit> hits;
+std::vector<PointerHit> EventSystem::RaycastAll(Vec2 screenPoint) {
+    std::vector<PointerHit> hits;
     for (const Raycaster* raycaster : Raycaster::All())
         raycaster->Raycast(screenPoint, hits);
     // Hits tie only when they are alike, so an unstable sort will do.
@@ -70,9 +70,9 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screenPoint) {
     return hits;
 }
 
-RaycastHit EventSystem::RaycastFirst(Vec2 screenPoint) {
-    const std::vector<RaycastHit> hits = RaycastAll(screenPoint);
-    return hits.empty() ? RaycastHit{} : hits.front();
+PointerHit EventSystem::RaycastFirst(Vec2 screenPoint) {
+    const std::vector<PointerHit> hits = RaycastAll(screenPoint);
+    return hits.empty() ? PointerHit{} : hits.front();
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {

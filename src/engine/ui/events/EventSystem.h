@@ -19,9 +19,9 @@ public:
     static EventSystem* Current();
 
     /// Everything under the point, front first.
-    static std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+    static std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
     /// The front hit, or an empty one.
-    static RaycastHit RaycastFirst(Vec2 screenPoint);
+    static PointerHit RaycastFirst(Vec2 screenPoint);
 
     /// The pointer as it was last seen, or null.
     const PointerEventData* Pointer(int pointerId) const;

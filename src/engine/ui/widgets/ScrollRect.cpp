@@ -69,11 +69,11 @@ Vec2 ScrollRect::NormalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 position) {
-    SetNormalizedPosition(Axis::Horizontal, position.x);
-    SetNormalizedPosition(Axis::Vertical, position.y);
+    SetNormalizedPosition(RectAxis::Horizontal, position.x);
+    SetNormalizedPosition(RectAxis::Vertical, position.y);
 }
 
-void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
+void ScrollRect::SetNormalizedPosition(RectAxis axis, float position) {
     if (!content)
         return;
     const auto index = static_cast<int>(axis);

@@ -24,7 +24,7 @@ public:
     /// as 0 on that axis.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    void SetNormalizedPosition(Axis axis, float position);
+    void SetNormalizedPosition(RectAxis axis, float position);
     Vec2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
 
