@@ -1,5 +1,6 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/layout/Canvas.h"
 #include "support/EngineTest.h"
@@ -187,6 +188,24 @@ TEST_F(EventSystemTest, SceneObjectsTakeWhatTheInterfaceLeavesAndFocusLossEndsPr
     EXPECT_THAT(std::exchange(calls, {}), ElementsAre("ball up"));
     Input::InjectPointerUp(0, {270, 100});
     EXPECT_THAT(Frame(), testing::IsEmpty());
+}
+
+using PhysicsPointerTest = EngineTest;
+
+TEST_F(PhysicsPointerTest, CollidersTakePointerEventsThroughTheirCamera) {
+    Spawn(R"({"name": "events", "EventSystem": {}})");
+    Spawn(R"({"name": "eye", "Camera": {}, "PhysicsRaycaster": {"eventMask": ["Candy"]}})");
+    Spawn(R"({"name": "cake", "layer": "Candy", "position": [0, 0, 5], "BoxCollider": {}, "PressWitness": {}})");
+    Spawn(R"({"name": "wall", "position": [0, 0, 3], "scale": [10, 10, 0.1], "BoxCollider": {}, "PressWitness": {}})");
+    Step();
+    for (const Vec2& point : {Vec2(270, 480), Vec2(5, 5)}) {
+        Input::InjectPointerDown(0, point);
+        Step();
+        Input::InjectPointerUp(0, point);
+        Step();
+    }
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("cake down", "cake up", "cake click"))
+        << "the wall is not on the mask's layers, and the corner misses the cake";
 }
 
 } // namespace
