@@ -47,6 +47,18 @@ class DragWitness : public Witness,
 };
 VELMORA_COMPONENT(DragWitness);
 
+/// Switches the event system off from inside its own delivery.
+class Saboteur : public Witness, public PointerUpHandler, public PointerClickHandler, public PointerExitHandler {
+    void OnPointerUp(PointerEventData&) override {
+        Note("up");
+        EventSystem::Current()->SetEnabled(false);
+        Input::SetEnabled(false);
+    }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+};
+VELMORA_COMPONENT(Saboteur);
+
 // The canvas is 1080 × 1920 units on a screen of 540 × 960 pixels, so canvas point (x, y) is pixel
 // (270 + x / 2, 480 + y / 2).
 constexpr std::string_view scene = R"({"name": "root", "children": [
@@ -188,6 +200,18 @@ TEST_F(EventSystemTest, SceneObjectsTakeWhatTheInterfaceLeavesAndFocusLossEndsPr
     EXPECT_THAT(std::exchange(calls, {}), ElementsAre("ball up"));
     Input::InjectPointerUp(0, {270, 100});
     EXPECT_THAT(Frame(), testing::IsEmpty());
+}
+
+TEST_F(EventSystemTest, HandlersMaySwitchTheEventSystemOffWhileItDelivers) {
+    root.Find("canvas/button")->Add<Saboteur>();
+    Input::InjectPointerDown(0, button);
+    Input::InjectPointerDown(1, item);
+    EXPECT_THAT(Frame(), ElementsAre("button enter", "button down", "item down", "list potential"));
+    Input::InjectPointerUp(0, button);
+    EXPECT_THAT(Frame(), ElementsAre("button up", "button up", "button exit", "button exit", "item up"))
+        << "both witnesses on the button hear it once, the other finger is released, and nothing is clicked";
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    Input::SetEnabled(true);
 }
 
 using PhysicsPointerTest = EngineTest;
