@@ -214,6 +214,32 @@ TEST_F(EventSystemTest, HandlersMaySwitchTheEventSystemOffWhileItDelivers) {
     Input::SetEnabled(true);
 }
 
+using CameraCanvasTest = EngineTest;
+
+TEST_F(CameraCanvasTest, ACameraCanvasMapsTheScreenLikeAnOverlay) {
+    for (const bool orthographic : {false, true}) {
+        SceneObject& eye = Spawn(fmt::format(R"({{"name": "eye", "tag": "MainCamera", "position": [3, 1, -2],
+            "rotation": [10, 30, 0], "Camera": {{"orthographic": {}, "orthographicSize": 4}}}})",
+                                             orthographic));
+        SceneObject& canvas = Spawn(R"({"name": "canvas", "Canvas": {"renderMode": "Camera", "planeDistance": 10},
+            "children": [{"name": "badge", "RectTransform": {"anchoredPosition": [0, 400], "sizeDelta": [200, 200]},
+                          "EmptyGraphic": {}}]})");
+        Canvas::UpdateAll();
+        const RectTransform& badge = *canvas.Find("badge")->Get<RectTransform>();
+        Vec2 local;
+        ASSERT_TRUE(ScreenPointToLocalPointInRectangle(badge, {270 + 25, 480 + 200 + 10}, local));
+        EXPECT_NEAR(local.x, 50.f, 0.01f) << "orthographic " << orthographic;
+        EXPECT_NEAR(local.y, 20.f, 0.01f) << "orthographic " << orthographic;
+        const Vec2 screen = WorldToScreenPoint(badge, badge.Object().Position());
+        EXPECT_NEAR(screen.x, 270.f, 0.01f);
+        EXPECT_NEAR(screen.y, 680.f, 0.01f);
+        EXPECT_EQ(EventSystem::RaycastFirst({270, 680}).object, canvas.Find("badge"));
+        EXPECT_EQ(EventSystem::RaycastFirst({270, 500}).object, nullptr);
+        eye.DestroyNow();
+        canvas.DestroyNow();
+    }
+}
+
 using PhysicsPointerTest = EngineTest;
 
 TEST_F(PhysicsPointerTest, CollidersTakePointerEventsThroughTheirCamera) {
