@@ -115,7 +115,8 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
                                                             : NavMesh::walkable;
     const Mat4& toWorld = object.WorldMatrix();
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        geometry.AddBox(box->center, box->size, toWorld, RecastArea(area));
+        const BoxCollider::Measures measures = box->Measure();
+        geometry.AddBox(measures.center, measures.size, toWorld, RecastArea(area));
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         geometry.AddBox(sphere->center, Vec3(2.f * sphere->radius), toWorld, RecastArea(area));
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {

@@ -33,7 +33,7 @@ void CapsuleCollider::Describe(Fields& fields) {
 
 Collider::ShapeKey CapsuleCollider::Key(Vec3 scale) const {
     const Measures measures = Measure(*this, scale);
-    return {measures.radius, measures.straight, static_cast<float>(direction)};
+    return {measures.radius, measures.straight, static_cast<float>(direction), center.x, center.y, center.z};
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale) {

@@ -12,7 +12,7 @@ void SphereCollider::Describe(Fields& fields) {
 }
 
 Collider::ShapeKey SphereCollider::Key(Vec3 scale) const {
-    return {radius * LargestAxis(scale)};
+    return {radius * LargestAxis(scale), center.x, center.y, center.z};
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale) {

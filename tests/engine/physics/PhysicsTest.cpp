@@ -3,6 +3,7 @@
 #include "engine/physics/ContactReceiver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -103,6 +104,30 @@ TEST_F(PhysicsTest, ALayerMaskAndTheTriggerSwitchChooseWhatARayMeets) {
     RaycastHit hit;
     ASSERT_TRUE(World::Find("wall")->Get<Collider>()->Raycast({{}, axisZ}, hit));
     EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ABoxColliderWithoutASizeWrapsTheDrawnMesh) {
+    // A block from (−0.25, 0, −0.5) to (0.25, 0.5, 0.5), drawn by an object that is scaled by 2.
+    const AssetRef<Mesh> block = Mesh::Create();
+    for (int corner = 0; corner < 8; ++corner)
+        block->positions.emplace_back(corner & 1 ? 0.25f : -0.25f, corner & 2 ? 0.5f : 0.f, corner & 4 ? 0.5f : -0.5f);
+    block->SetSubmeshCount(1);
+    block->SetTriangles(0, {0, 1, 2});
+    block->Apply();
+    SceneObject& object = SceneObject::Create("block");
+    object.SetLocalScale(2.f);
+    object.Add<MeshRenderer>().mesh = block;
+    object.Add<BoxCollider>();
+    struct Case {
+        Ray ray;
+        float distance;
+    };
+    const Case cases[] = {{{{0, 5, 0}, -axisY}, 4.f}, {{{5, 0.5f, 0}, -axisX}, 4.5f}, {{{0, 0.5f, -5}, axisZ}, 4.f}};
+    for (const auto& [ray, distance] : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(ray, hit));
+        EXPECT_NEAR(hit.distance, distance, 1e-3f);
+    }
 }
 
 TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
