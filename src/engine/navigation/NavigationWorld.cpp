@@ -17,8 +17,6 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
-#include <cstring>
-
 namespace velmora {
 namespace {
 
@@ -33,6 +31,8 @@ constexpr float searchAcross = 2.f;
 constexpr float searchUp = 4.f;
 /// A script that moves a running agent by more than this puts it there, as if it had been switched off and on.
 constexpr float warpDistance = 0.01f;
+/// A destination farther than this beside the mesh can never be reached as closely as walkers look for.
+constexpr float offMeshWarning = 0.1f;
 /// Below this speed an agent keeps its heading.
 constexpr float turningSpeed = 0.01f;
 
@@ -396,6 +396,12 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, int filter) {
     return params;
 }
 
+bool Same(const dtCrowdAgentParams& first, const dtCrowdAgentParams& second) {
+    return first.radius == second.radius && first.height == second.height &&
+           first.maxAcceleration == second.maxAcceleration && first.maxSpeed == second.maxSpeed &&
+           first.updateFlags == second.updateFlags && first.queryFilterType == second.queryFilterType;
+}
+
 } // namespace
 
 void NavigationWorld::Place(NavMeshAgent& agent) {
@@ -486,6 +492,8 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
         return false;
     if (!detour->crowd->requestMoveTarget(agent.crowdIndex, polygon, &nearest.x))
         return false;
+    if (const float off = glm::distance(Vec2(point.x, point.z), Vec2(nearest.x, nearest.z)); off > offMeshWarning)
+        Log::Warning("{}: the destination lies {:.2f} beside the navigation mesh", agent.Object().FullPath(), off);
     agent.destination = point;
     agent.target = nearest;
     agent.moving = true;
@@ -544,7 +552,7 @@ void NavigationWorld::Follow(NavMeshAgent& agent) {
     if (agent.crowdIndex < 0)
         return;
     const dtCrowdAgentParams params = ParamsOf(agent, FilterFor(agent.areaMask));
-    if (std::memcmp(&params, &crowd.getAgent(agent.crowdIndex)->params, sizeof(params)) != 0)
+    if (!Same(params, crowd.getAgent(agent.crowdIndex)->params))
         crowd.updateAgentParameters(agent.crowdIndex, &params);
 }
 
