@@ -156,6 +156,107 @@ float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
+rcConfig ConfigFor(const NavMeshSurface& surface) {
+    rcConfig config{};
+    config.cs = surface.cellSize;
+    config.ch = surface.cellHeight;
+    config.walkableSlopeAngle = surface.maxSlope;
+    config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
+    config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
+    config.walkableRadius = CeilToInt(surface.agentRadius / config.cs);
+    config.maxEdgeLen = static_cast<int>(longestEdge / config.cs);
+    config.maxSimplificationError = edgeError;
+    config.minRegionArea = smallestRegion;
+    config.mergeRegionArea = mergedRegion;
+    config.maxVertsPerPoly = cornersPerPolygon;
+    config.detailSampleDist = detailSpacing * config.cs;
+    config.detailSampleMaxError = detailError * config.ch;
+    return config;
+}
+
+/// The cells where an agent can stand, shrunk by its radius from walls and drops; null when Recast fails.
+Owned<rcCompactHeightfield, rcFreeCompactHeightfield> MeasureGround(rcContext& context, rcConfig& config,
+                                                                    Geometry& geometry) {
+    const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
+    const int triangleCount = static_cast<int>(geometry.areas.size());
+    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // Faces too steep to stand on are walls, whatever area their collider gave them.
+    std::vector<unsigned char> flat(geometry.areas.size(), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), vertexCount,
+                            geometry.triangles.data(), triangleCount, flat.data());
+    for (size_t triangle = 0; triangle < flat.size(); ++triangle)
+        geometry.areas[triangle] = flat[triangle] == RC_NULL_AREA ? RC_NULL_AREA : geometry.areas[triangle];
+
+    const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                             config.ch) ||
+        !rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(),
+                              geometry.areas.data(), triangleCount, *solid, config.walkableClimb))
+        return nullptr;
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> ground(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *ground) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *ground))
+        return nullptr;
+    return ground;
+}
+
+/// Polygons over the cells where agents can stand, for Detour; null when there are none.
+Owned<dtNavMesh, dtFreeNavMesh> MakeMesh(rcContext& context, const rcConfig& config, rcCompactHeightfield& ground,
+                                         float agentRadius) {
+    const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+    const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
+    const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    const bool built = rcBuildDistanceField(&context, ground) &&
+                       rcBuildRegions(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
+                       rcBuildContours(&context, ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
+                       rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
+                       rcBuildPolyMeshDetail(&context, *polygons, ground, config.detailSampleDist,
+                                             config.detailSampleMaxError, *detail);
+    if (!built || polygons->npolys == 0)
+        return nullptr;
+    for (int polygon = 0; polygon < polygons->npolys; ++polygon) {
+        const int area = polygons->areas[polygon] - 1;
+        polygons->flags[polygon] =
+            static_cast<unsigned short>(1u << (area >= 0 && area < NavMesh::mostAreas ? area : 0));
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = static_cast<float>(config.walkableHeight) * config.ch;
+    params.walkableRadius = agentRadius;
+    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return nullptr;
+    Owned<dtNavMesh, dtFreeNavMesh> mesh(dtAllocNavMesh());
+    if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return nullptr;
+    }
+    return mesh;
+}
+
 } // namespace
 
 /// What Recast and Detour hold for the open scene.
@@ -191,65 +292,20 @@ bool NavigationWorld::HasMesh() const {
 }
 
 void NavigationWorld::Build(const NavMeshSurface& surface) {
+    detour->surface = &surface;
+    detour->agentRadius = surface.agentRadius;
+    detour->config = ConfigFor(surface);
     Geometry geometry;
     for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
         if (collider->IsRunning())
             AddCollider(geometry, *collider, surface);
-    detour->surface = &surface;
-    detour->ground.reset();
-    if (geometry.triangles.empty()) {
+    detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
+    if (geometry.triangles.empty())
         Log::Warning("{}: there is no ground for the navigation mesh", surface.Object().FullPath());
-        Carve();
-        return;
-    }
-
-    rcConfig& config = detour->config;
-    config = {};
-    config.cs = surface.cellSize;
-    config.ch = surface.cellHeight;
-    config.walkableSlopeAngle = surface.maxSlope;
-    config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
-    config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
-    config.walkableRadius = CeilToInt(surface.agentRadius / config.cs);
-    config.maxEdgeLen = static_cast<int>(longestEdge / config.cs);
-    config.maxSimplificationError = edgeError;
-    config.minRegionArea = smallestRegion;
-    config.mergeRegionArea = mergedRegion;
-    config.maxVertsPerPoly = cornersPerPolygon;
-    config.detailSampleDist = detailSpacing * config.cs;
-    config.detailSampleMaxError = detailError * config.ch;
-    detour->agentRadius = surface.agentRadius;
-    const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
-    const int triangleCount = static_cast<int>(geometry.areas.size());
-    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-
-    rcContext& context = detour->context;
-    const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> ground(rcAllocCompactHeightfield());
-    // Faces too steep to stand on are walls, whatever area their collider gave them.
-    std::vector<unsigned char> steep(geometry.areas.size(), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), vertexCount,
-                            geometry.triangles.data(), triangleCount, steep.data());
-    for (size_t triangle = 0; triangle < steep.size(); ++triangle)
-        geometry.areas[triangle] = steep[triangle] ? geometry.areas[triangle] : RC_NULL_AREA;
-    const bool built =
-        rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                            config.ch) &&
-        rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(),
-                             geometry.areas.data(), triangleCount, *solid, config.walkableClimb) &&
-        (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
-         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
-         rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
-        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *ground) &&
-        rcErodeWalkableArea(&context, config.walkableRadius, *ground);
-    if (!built) {
+    else if (!detour->ground)
         Log::Error("{}: the navigation mesh cannot be built", surface.Object().FullPath());
-        Carve();
-        return;
-    }
-    detour->bareAreas.assign(ground->areas, ground->areas + ground->spanCount);
-    detour->ground = std::move(ground);
+    else
+        detour->bareAreas.assign(detour->ground->areas, detour->ground->areas + detour->ground->spanCount);
     Carve();
 }
 
@@ -285,52 +341,9 @@ void NavigationWorld::Carve() {
         rcMarkBoxArea(&context, &low.x, &high.x, RC_NULL_AREA, *ground);
     }
 
-    const rcConfig& config = detour->config;
-    const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
-    const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    const bool built =
-        rcBuildDistanceField(&context, *ground) &&
-        rcBuildRegions(&context, *ground, 0, config.minRegionArea, config.mergeRegionArea) &&
-        rcBuildContours(&context, *ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
-        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
-        rcBuildPolyMeshDetail(&context, *polygons, *ground, config.detailSampleDist, config.detailSampleMaxError,
-                              *detail);
-    if (!built || polygons->npolys == 0)
+    Owned<dtNavMesh, dtFreeNavMesh> mesh = MakeMesh(context, detour->config, *ground, detour->agentRadius);
+    if (!mesh)
         return;
-    for (int polygon = 0; polygon < polygons->npolys; ++polygon)
-        polygons->flags[polygon] = static_cast<unsigned short>(1u << (polygons->areas[polygon] - 1));
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = static_cast<float>(config.walkableHeight) * config.ch;
-    params.walkableRadius = detour->agentRadius;
-    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
-        return;
-    Owned<dtNavMesh, dtFreeNavMesh> mesh(dtAllocNavMesh());
-    if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return;
-    }
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query(dtAllocNavMeshQuery());
     Owned<dtCrowd, dtFreeCrowd> crowd(dtAllocCrowd());
     if (dtStatusFailed(query->init(mesh.get(), mostSearchNodes)) || !crowd->init(mostAgents, widestAgent, mesh.get()))
@@ -406,7 +419,6 @@ bool Same(const dtCrowdAgentParams& first, const dtCrowdAgentParams& second) {
 
 void NavigationWorld::Place(NavMeshAgent& agent) {
     agent.nextPosition = agent.Object().Position();
-    agent.velocity = {};
     if (!detour->crowd || agent.crowdIndex >= 0)
         return;
     const dtCrowdAgentParams params = ParamsOf(agent, FilterFor(agent.areaMask));
@@ -420,6 +432,8 @@ void NavigationWorld::Place(NavMeshAgent& agent) {
     }
     agent.crowdIndex = index;
     agent.nextPosition = FromDetour(placed.npos);
+    // A mesh carved anew must not stop those that walk on it.
+    std::ranges::copy(std::span<const float>(&agent.velocity.x, 3), detour->crowd->getEditableAgent(index)->vel);
     agent.moving = false;
     if (agent.destination && !agent.arrived)
         SetDestination(agent, *agent.destination);
