@@ -144,7 +144,7 @@ bool Animator::IsInitialized() const {
 }
 
 bool Animator::Started() const {
-    return controller && started == controller.Get();
+    return controller && started == controller;
 }
 
 void Animator::OnEnable() {
@@ -158,7 +158,7 @@ void Animator::OnLateUpdate() {
 void Animator::Start() {
     runs.clear();
     values.clear();
-    started = controller.Get();
+    started = controller;
     if (!started)
         return;
     for (const AnimatorLayer& layer : started->layers)
