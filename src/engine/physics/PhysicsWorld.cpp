@@ -76,9 +76,13 @@ struct PhysicsWorld::Bullet : btOverlapFilterCallback {
         world.setGravity(ToBullet(Physics::earthGravity));
     }
 
+    /// Pairs that only scripts move and that are both solid have nothing to say to each other.
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-        return Collides(*ColliderOf(static_cast<const btCollisionObject*>(first->m_clientObject)),
-                        *ColliderOf(static_cast<const btCollisionObject*>(second->m_clientObject)));
+        const auto* one = static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto* other = static_cast<const btCollisionObject*>(second->m_clientObject);
+        const bool matters = !one->isStaticOrKinematicObject() || !other->isStaticOrKinematicObject() ||
+                             !one->hasContactResponse() || !other->hasContactResponse();
+        return matters && Collides(*ColliderOf(one), *ColliderOf(other));
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -104,6 +108,7 @@ struct PhysicsWorld::Body {
     int serial = 0;       ///< Orders contacts the same way in every run, so that a seed replays a game.
     uint32_t pose = 0;    ///< The object's pose version that the body matches.
     Layer layer;          ///< The object's layer when the body's pairs were last sorted.
+    bool trigger = false; ///< Whether it was a trigger then.
     bool moved = false;   ///< A script moved it after its first step: from then on it pushes.
     bool stepped = false; ///< It has been through a step; until then a move only places it.
 };
@@ -188,17 +193,13 @@ void PhysicsWorld::Follow(Body& body, bool stepping) {
         bullet->world.updateSingleAabb(&rigid);
         body.pose = pose;
     }
-    if (object.layer != body.layer) {
-        // The broadphase keeps the pairs that it found under the old layer; a body that comes in anew is sorted anew.
-        body.layer = object.layer;
+    if (object.layer != body.layer || collider.isTrigger != body.trigger) {
+        // The broadphase keeps the pairs that it found before; a body that comes in anew is sorted anew.
         bullet->world.removeRigidBody(body.rigid.get());
-        bullet->world.addRigidBody(body.rigid.get(), 1, -1);
+        Enter(body);
         if (body.kind != Kind::Static)
             body.rigid->activate(true);
     }
-    body.rigid->setCollisionFlags(collider.isTrigger
-                                      ? body.rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                      : body.rigid->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (stepping && body.kind == Kind::Dynamic)
         Settle(body);
 }
@@ -233,12 +234,20 @@ void PhysicsWorld::Rebuild(Body& body) {
         rigid.setLinearVelocity(old->getLinearVelocity());
         rigid.setAngularVelocity(old->getAngularVelocity());
     }
-    bullet->world.addRigidBody(&rigid, 1, -1);
-    body.layer = object.layer;
+    Enter(body);
     collider.body = &rigid;
     body.pose = object.PoseVersion();
     if (body.kind == Kind::Dynamic)
         Settle(body);
+}
+
+void PhysicsWorld::Enter(Body& body) {
+    btRigidBody& rigid = *body.rigid;
+    body.layer = body.collider->Object().layer;
+    body.trigger = body.collider->isTrigger;
+    const int solid = ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rigid.setCollisionFlags(body.trigger ? rigid.getCollisionFlags() | ~solid : rigid.getCollisionFlags() & solid);
+    bullet->world.addRigidBody(&rigid, 1, -1);
 }
 
 void PhysicsWorld::Settle(Body& body) {

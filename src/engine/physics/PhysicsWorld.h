@@ -57,6 +57,8 @@ private:
     void Follow(bool stepping);
     void Follow(Body& body, bool stepping);
     void Rebuild(Body& body);
+    /// Adds the body to Bullet's world as its collider now is: on its layer, solid or a trigger.
+    void Enter(Body& body);
     void Settle(Body& body);
     void WriteBack();
     std::map<Pair, Touch> FindTouches() const;

@@ -219,6 +219,9 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
         SceneObject& gate = Spawn(fmt::format(
             R"({{"name": "gate", {}"BoxCollider": {{"isTrigger": true, "size": [1, 2, 1]}}, "ContactLog": {{}}}})",
             body));
+        // A solid post in the guest's way: two solid bodies that scripts move say nothing to each other.
+        SceneObject& post = Spawn(fmt::format(
+            R"({{"name": "post", "position": [1.5, 0, 0], {}"BoxCollider": {{}}, "ContactLog": {{}}}})", body));
         SceneObject& guest = Spawn(fmt::format(
             R"({{"name": "guest", "position": [-3, 0, 0], {}"BoxCollider": {{"size": 0.5}}, "ContactLog": {{}}}})",
             body));
@@ -230,6 +233,8 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
         }
         EXPECT_THAT(gate.Get<ContactLog>()->TakeLog(), ElementsAre("enter guest", "stay guest", "exit guest")) << body;
         EXPECT_THAT(guest.Get<ContactLog>()->TakeLog(), ElementsAre("enter gate", "stay gate", "exit gate"));
+        EXPECT_THAT(post.Get<ContactLog>()->TakeLog(), ElementsAre());
+        post.DestroyNow();
 
         guest.SetPosition({});
         Step();
