@@ -245,8 +245,9 @@ void PhysicsWorld::Enter(Body& body) {
     btRigidBody& rigid = *body.rigid;
     body.layer = body.collider->Object().layer;
     body.trigger = body.collider->isTrigger;
-    const int solid = ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    rigid.setCollisionFlags(body.trigger ? rigid.getCollisionFlags() | ~solid : rigid.getCollisionFlags() & solid);
+    const int flags = rigid.getCollisionFlags();
+    const int passing = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rigid.setCollisionFlags(body.trigger ? flags | passing : flags & ~passing);
     bullet->world.addRigidBody(&rigid, 1, -1);
 }
 
