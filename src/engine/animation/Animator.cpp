@@ -332,7 +332,11 @@ bool Animator::Allows(const AnimatorTransition& transition, size_t layer, const 
             return false;
     }
     for (const AnimatorCondition& condition : transition.conditions) {
-        const float value = values[static_cast<size_t>(controller->ParameterIndex(condition.parameter))];
+        // A controller made in code may name a parameter that it lacks; files are checked when they load.
+        const int index = controller->ParameterIndex(condition.parameter);
+        if (index < 0)
+            return false;
+        const float value = values[static_cast<size_t>(index)];
         const bool holds = [&] {
             switch (condition.mode) {
             case ConditionMode::If: return value != 0.f;

@@ -1,8 +1,10 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactReceiver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
@@ -159,6 +161,37 @@ TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
         EXPECT_EQ(box.Get<ContactLog>()->TakeLog(), log) << layer;
         box.DestroyNow();
         floor.DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, DragSlowsABodyAndEachKindOfPushAddsItsOwnSpeed) {
+    // A body of 2 kg, without gravity, that starts at 6 m/s along +X; 61 steps later.
+    struct Case {
+        float drag;
+        ForceMode mode;
+        float push;
+        float speed;
+    };
+    const float step = Time::physicsStep;
+    const Case cases[] = {{0.f, ForceMode::Force, 0.f, 6.f},
+                          {1.f, ForceMode::Force, 0.f, 6.f / std::pow(1.f + step, 61.f)},
+                          {0.f, ForceMode::Force, 6.f, 6.f + 3.f * step},
+                          {0.f, ForceMode::Acceleration, 6.f, 6.f + 6.f * step},
+                          {0.f, ForceMode::Impulse, 6.f, 9.f},
+                          {0.f, ForceMode::VelocityChange, 6.f, 12.f}};
+    for (const auto& [drag, mode, push, speed] : cases) {
+        SceneObject& object = SceneObject::Create("body");
+        auto& body = object.Add<Rigidbody>();
+        body.mass = 2.f;
+        body.drag = drag;
+        body.useGravity = false;
+        body.SetVelocity({6, 0, 0});
+        object.Add<SphereCollider>();
+        Step();
+        body.AddForce({push, 0, 0}, mode);
+        StepSeconds(1.f);
+        EXPECT_NEAR(body.Velocity().x, speed, 0.02f) << drag << " " << EnumName(mode);
+        object.DestroyNow();
     }
 }
 
