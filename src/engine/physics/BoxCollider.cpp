@@ -29,7 +29,7 @@ Collider::ShapeKey BoxCollider::Key(Vec3 scale) const {
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(Vec3 scale) {
-    const Vec3 half = Measure().size * glm::abs(scale) * 0.5f;
+    const Vec3 half = glm::max(glm::abs(Measure().size * scale) * 0.5f, Vec3(thinnest));
     return WithMargin(std::make_unique<btBoxShape>(ToBullet(half)), std::min({half.x, half.y, half.z}));
 }
 

@@ -68,6 +68,12 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     int triangle = -1;
 };
 
+/// A ray with a place, a direction and a length, which Bullet can follow.
+bool Casts(const Ray& ray, float maxDistance) {
+    const bool finite = std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) && std::isfinite(ray.origin.z);
+    return finite && Normalized(ray.direction) != Vec3() && maxDistance > 0.f;
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet : btOverlapFilterCallback {
@@ -369,7 +375,7 @@ void PhysicsWorld::Deliver(const Touch& touch, int phase) const {
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers) {
     Follow(false);
     const Vec3 direction = Normalized(ray.direction);
-    if (direction == Vec3() || !(maxDistance >= 0.f))
+    if (!Casts(ray, maxDistance))
         return false;
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.origin + direction * std::min(maxDistance, farthestRay));
@@ -392,7 +398,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 bool PhysicsWorld::Raycast(Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
     Follow(false);
     const Vec3 direction = Normalized(ray.direction);
-    if (direction == Vec3() || !(maxDistance >= 0.f) || !collider.body)
+    if (!Casts(ray, maxDistance) || !collider.body)
         return false;
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
     const btTransform to(btQuaternion::getIdentity(),

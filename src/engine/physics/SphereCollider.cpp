@@ -16,7 +16,7 @@ Collider::ShapeKey SphereCollider::Key(Vec3 scale) const {
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale) {
-    return std::make_unique<btSphereShape>(radius * LargestAxis(scale));
+    return std::make_unique<btSphereShape>(std::max(std::abs(radius) * LargestAxis(scale), thinnest));
 }
 
 } // namespace velmora

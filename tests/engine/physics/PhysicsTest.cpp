@@ -84,6 +84,25 @@ TEST_F(PhysicsTest, ARayReportsTheTextureCoordinateOfTheQuadThatItHits) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, axisZ}, hit, 4.9f));
 }
 
+TEST_F(PhysicsTest, RaysAndShapesWithoutMeasureGiveNoNonsense) {
+    SceneObject& flat = Spawn(R"({"name": "flat", "scale": [1, 0, 1], "BoxCollider": {}, "Rigidbody": {}})");
+    Spawn(R"({"position": [0, -1, 0], "BoxCollider": {"size": [-4, 1, 4]}})");
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Ray, float> rays[] = {{{{nothing, 0, 0}, -axisY}, unlimited},
+                                          {{{0, 5, 0}, {nothing, -1, 0}}, unlimited},
+                                          {{{0, 5, 0}, {}}, unlimited},
+                                          {{{0, 5, 0}, -axisY}, 0.f},
+                                          {{{0, 5, 0}, -axisY}, -1.f},
+                                          {{{0, 5, 0}, -axisY}, nothing}};
+    for (const auto& [ray, length] : rays) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(ray, hit, length));
+    }
+    StepSeconds(1.f);
+    // Flattened to nothing, the body still lands on the floor, whose negative size counts as its measure.
+    EXPECT_NEAR(flat.Position().y, -0.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, ALayerMaskAndTheTriggerSwitchChooseWhatARayMeets) {
     Spawn(R"({"name": "trigger", "position": [0, 0, 2], "BoxCollider": {"isTrigger": true}})");
     Spawn(R"({"name": "candy", "layer": "Candy", "position": [0, 0, 4], "BoxCollider": {}})");
