@@ -101,6 +101,11 @@ void ParticleSystem::Emit(int count) {
         Spawn(0.f);
 }
 
+void ParticleSystem::SetStartColor(Color color) {
+    startColor = color;
+    palette.clear();
+}
+
 float ParticleSystem::SizeOf(const Particle& particle) const {
     return particle.startSize * (sizeOverLifetime.keys.empty() ? 1.f : sizeOverLifetime.Evaluate(particle.Life()));
 }

@@ -32,6 +32,8 @@ public:
     void Clear(bool withChildren = true);
     /// Adds particles at once, as a burst does.
     void Emit(int count);
+    /// One colour for every particle born from now on, in place of the start colour and the palette.
+    void SetStartColor(Color color);
 
     /// From `Play` until `Stop`, or until a system that does not loop has spent its duration and its last particle.
     bool IsPlaying() const { return playing; }

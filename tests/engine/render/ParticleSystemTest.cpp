@@ -147,6 +147,25 @@ TEST_F(ParticleSystemTest, ColourSizeRotationAndFrameFollowEachParticlesLife) {
     EXPECT_EQ(system.FrameOf(particle), 2);
 }
 
+TEST_F(ParticleSystemTest, APaletteColoursEachParticleUntilOneColourReplacesIt) {
+    ParticleSystem& system = SpawnSystem(R"("startColor": "#FFFFFF80", "palette": ["#FF0000", "#0000FF"],
+        "startLifetime": 10, "emission": {"rateOverTime": 0, "bursts": [{"count": 40}]})");
+    Step();
+    const float half = 128.f / 255.f;
+    const Color red{1.f, 0.f, 0.f, half}, blue{0.f, 0.f, 1.f, half};
+    int reds = 0;
+    for (const Particle& particle : system.Particles()) {
+        EXPECT_TRUE(particle.startColor == red || particle.startColor == blue);
+        reds += particle.startColor == red;
+    }
+    EXPECT_GT(reds, 5);
+    EXPECT_LT(reds, 35);
+    system.SetStartColor(Color::white);
+    system.Emit(10);
+    EXPECT_EQ(system.ParticleCount(), 50);
+    EXPECT_EQ(system.Particles().back().startColor, Color::white);
+}
+
 TEST(ParticleShapeTest, BirthsKeepToTheirShape) {
     constexpr float tolerance = 1e-4f;
     const struct {
