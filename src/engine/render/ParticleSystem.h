@@ -50,7 +50,7 @@ public:
 
     float duration = 5.f; ///< Seconds of a cycle.
     bool looping = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true; ///< Plays whenever its object is switched on.
     FloatRange startDelay;
     FloatRange startLifetime{5.f, 5.f};
     FloatRange startSpeed{5.f, 5.f};
