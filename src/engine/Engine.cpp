@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -20,6 +21,7 @@ Engine* current = nullptr;
 struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
+    HttpClient http;
     World world;
 };
 
@@ -55,6 +57,7 @@ void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
+    systems->http.Pump();
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
