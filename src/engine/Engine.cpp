@@ -4,6 +4,8 @@
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -22,6 +24,8 @@ struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
     HttpClient http;
+    PhysicsWorld physics;
+    NavigationWorld navigation;
     World world;
 };
 
@@ -59,6 +63,7 @@ void Engine::Step(float seconds) {
     systems->audio.Advance(Time::UnscaledDelta());
     systems->http.Pump();
     StepPhysics();
+    systems->navigation.Update(Time::Delta());
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
@@ -71,6 +76,7 @@ void Engine::Step(float seconds) {
 void Engine::StepPhysics() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         systems->world.PhysicsStep();
+        systems->physics.Step(Time::physicsStep);
     }
 }
 

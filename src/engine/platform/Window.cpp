@@ -7,8 +7,11 @@
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
+#include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -20,17 +23,28 @@ constexpr float shareOfDisplayHeight = 0.9f;
 constexpr float windowAspect = 9.f / 16.f;
 constexpr int glesMajorVersion = 3;
 constexpr int depthBits = 24;
+constexpr const char* noDisplay = "there is no display: set DISPLAY, or run headless";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
-/// LeakSanitizer reads the leak roots of the GL driver after it has been unloaded, and reports them as leaks, unless
-/// the driver stays loaded.
+/// LeakSanitizer looks for leaks after the GL driver has been unloaded, and reports what it still held as leaked,
+/// unless the driver stays loaded: both the EGL vendor library and the driver that it loaded for the context.
 void KeepDriverLoaded() {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name(info->dlpi_name);
+            if (name.find("libEGL_mesa") != std::string_view::npos || name.ends_with("_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers)
+        dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 #endif
 }
@@ -93,9 +107,10 @@ struct Window::Parts {
 };
 
 Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()), headless(options.headless) {
-    KeepDriverLoaded();
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(noDisplay);
     // Touches and the mouse stay apart; the pointer code reads both.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -103,7 +118,7 @@ Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()),
         Fail("there is no display");
     // Without a display SDL quietly falls back on drawing offscreen, which would leave a player with no window.
     if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        throw std::runtime_error("there is no display: set DISPLAY, or run headless");
+        throw std::runtime_error(noDisplay);
     AskForContext();
     const Vec2i defaultSize = headless ? Vec2i(Screen::defaultSize) : PortraitSize();
     const Vec2i size = options.size.x > 0 && options.size.y > 0 ? options.size : defaultSize;
@@ -120,6 +135,7 @@ Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()),
         glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (!parts->context || major < glesMajorVersion)
         Fail("there is no OpenGL ES 3.0");
+    KeepDriverLoaded();
     // Vsync may not wait, so the frame loop paces itself as well.
     SDL_GL_SetSwapInterval(1);
     gl::SetCurrentContext(true);
