@@ -89,6 +89,14 @@ void Gdpr::Describe(Fields& fields) {
     fields("switchbutton1", switchbutton1);
     fields("switchbutton2", switchbutton2);
     fields("LineText", LineText);
+    fields.Command("FirstPageAccept", [this] { FirstPageAccept(); });
+    fields.Command("FirstPageNext", [this] { FirstPageNext(); });
+    fields.Command("SecondPageAccept", [this] { SecondPageAccept(); });
+    fields.Command("SecondPageNext", [this] { SecondPageNext(); });
+    fields.Command("ThirdPageAccept", [this] { ThirdPageAccept(); });
+    fields.Command("ThirdPageNext", [this] { ThirdPageNext(); });
+    fields.Command("FourthPageAccept", [this] { FourthPageAccept(); });
+    fields.Command("FourthPageNext", [this] { FourthPageNext(); });
 }
 
 void Gdpr::OnStart() {
