@@ -6,7 +6,9 @@
 #include "framework/native/NativeLibrary.h"
 #include "services/consent/GDPRTemplate.h"
 #include "services/consent/Gdpr.h"
+#include "services/consent/GdprInit.h"
 #include "services/consent/SwitchButton.h"
+#include "services/consent/TopGdprTips.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -138,6 +140,23 @@ TEST_F(ConsentSceneTest, TheWarningPageOpenedAloneKeepsTheStoredChoices) {
     Press("page4/card/continue");
     EXPECT_THAT(library.calls, testing::Contains("132 0")) << "the stored refusal, not a consent";
     EXPECT_EQ(Preferences::GetInt(Gdpr::ADVERTISING), 1);
+}
+
+TEST_F(ConsentSceneTest, TheBannerRestsAcrossTheTopOfTheRoom) {
+    WriteContent("Scenes/Room.json", R"({"objects": [{"name": "events", "EventSystem": {}}]})");
+    World::LoadScene("Room");
+    Step();
+    GdprInit::GDPRChecked = true;
+    Preferences::SetInt(Gdpr::IsEUName, 1);
+    Preferences::SetInt(Gdpr::ANALYTICS, 1);
+    TopGdprTips::Create();
+    StepSeconds(1.2f);
+    const Image shot = Graphics::Screenshot();
+    Keep("consent-banner");
+    const Color strip = shot.GetPixel(phone.x / 2, phone.y - 30);
+    EXPECT_GT(strip.r, strip.b + 0.1f) << "the strawberry strip at the top: " << strip.ToHex();
+    const Color below = shot.GetPixel(phone.x / 2, phone.y / 2);
+    EXPECT_LT(below.r, 0.2f) << "and nothing below it: " << below.ToHex();
 }
 
 } // namespace
