@@ -297,7 +297,6 @@ void RenderFrame() {
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
-    RenderTexture::TrimPool();
     ReportDeviceErrors();
     // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
     Device().lastFrame = std::exchange(Device().frame, {});

@@ -82,11 +82,8 @@ TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
     RenderTexture::ReleaseTemporary(RenderTexture::Create({8, 8}));
     EXPECT_EQ(RenderTexture::PooledCount(), 1);
 
-    // One that nobody takes is freed after a while.
-    for (int frame = 0; frame < 20; ++frame) {
-        Step();
-        RenderTexture::TrimPool();
-    }
+    // One that nobody takes is freed after a while, by the engine's frames.
+    Step(20);
     EXPECT_FALSE(first);
     EXPECT_TRUE(held);
     EXPECT_EQ(RenderTexture::PooledCount(), 0);
