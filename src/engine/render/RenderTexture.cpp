@@ -20,7 +20,8 @@ struct Pooled {
 
 struct Pool {
     std::vector<Pooled> free;
-    std::vector<AssetRef<RenderTexture>> taken;
+    /// Not owned: one that its taker drops without giving it back is freed like any other asset.
+    std::vector<Ref<RenderTexture>> taken;
 };
 
 Pool pool;
@@ -83,12 +84,12 @@ AssetRef<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescripto
         texture = Create(descriptor);
         texture->name = "Temporary";
     }
-    pool.taken.push_back(texture);
+    pool.taken.emplace_back(texture.Get());
     return texture;
 }
 
 void RenderTexture::ReleaseTemporary(AssetRef<RenderTexture> texture) {
-    const auto taken = std::find(pool.taken.begin(), pool.taken.end(), texture);
+    const auto taken = std::find(pool.taken.begin(), pool.taken.end(), texture.Get());
     if (!texture || taken == pool.taken.end())
         return;
     pool.taken.erase(taken);
@@ -102,7 +103,7 @@ void RenderTexture::TrimPool() {
             pooled.texture->Destroy();
         return stale || !pooled.texture;
     });
-    std::erase_if(pool.taken, [](const AssetRef<RenderTexture>& texture) { return !texture; });
+    std::erase_if(pool.taken, [](const Ref<RenderTexture>& texture) { return !texture; });
 }
 
 int RenderTexture::PooledCount() {
