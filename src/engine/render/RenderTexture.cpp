@@ -176,12 +176,17 @@ void RenderTexture::Resolve() {
     if (!unresolved)
         return;
     unresolved = false;
+    // It may be sampled in the middle of a camera's draws, whose framebuffer and scissor must stay as they were.
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->samplingFramebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->framebuffer.Id());
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    if (scissored == GL_TRUE)
+        glEnable(GL_SCISSOR_TEST);
 }
 
 void RenderTexture::OnRelease() {

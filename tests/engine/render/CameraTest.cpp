@@ -78,5 +78,26 @@ TEST_F(CameraTest, CamerasDrawTheirLayersIntoTheirTargets) {
     EXPECT_TRUE(NearColor(both.GetPixel(36, 64), Color::black));
 }
 
+// The capture is resolved while the second camera draws only the right half of the screen.
+TEST_F(CameraTest, AnAntiAliasedCaptureShowsWhereAnotherCameraDrawsIt) {
+    Camera& capture = AddCamera(true, "Capture");
+    capture.cullingMask = LayerMask::Of({"Cake"});
+    capture.backgroundColor = blue;
+    capture.targetTexture = RenderTexture::Create({32, 32, TextureFormat::Rgba8, true, 4});
+    Show(Square(0.2f), Unlit(red), {0.f, 0.f, 5.f}).Object().layer = Layer("Cake");
+
+    Camera& screen = AddCamera(true, "Screen");
+    screen.cullingMask = LayerMask::Of({"Default"});
+    screen.depth = 1.f;
+    screen.rect = {{0.5f, 0.f}, {1.f, 1.f}};
+    const AssetRef<Material> picture = Unlit(Color::white);
+    picture->SetTexture("_MainTex", capture.targetTexture);
+    Show(Square(1.f), picture, {0.f, 0.f, 5.f});
+
+    const Image image = DrawFrame();
+    EXPECT_TRUE(NearColor(image.GetPixel(54, 64), red));
+    EXPECT_TRUE(NearColor(image.GetPixel(40, 10), blue));
+}
+
 } // namespace
 } // namespace velmora
