@@ -144,6 +144,17 @@ void RenderTexture::BindForReading() {
 void RenderTexture::CreateTargets() {
     if (targets->framebuffer)
         return;
+    // It may be made when first sampled, in the middle of a camera's draws, which must go on into their own target.
+    GLint drawing = 0;
+    GLint reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    CreateFramebuffers();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
+void RenderTexture::CreateFramebuffers() {
     device->texture = gl::MakeTexture();
     device->samplingSet = false;
     glBindTexture(GL_TEXTURE_2D, device->texture.Id());

@@ -55,6 +55,7 @@ private:
     struct Targets;
 
     void CreateTargets();
+    void CreateFramebuffers();
     void Resolve();
 
     RenderTextureDescriptor descriptor;

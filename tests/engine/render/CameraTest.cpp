@@ -99,5 +99,14 @@ TEST_F(CameraTest, AnAntiAliasedCaptureShowsWhereAnotherCameraDrawsIt) {
     EXPECT_TRUE(NearColor(image.GetPixel(40, 10), blue));
 }
 
+TEST_F(CameraTest, SamplingAFreshTargetLeavesTheCameraDrawingToItsOwn) {
+    AddCamera();
+    const AssetRef<Material> picture = Unlit(Color::white);
+    picture->SetTexture("_MainTex", RenderTexture::Create({8, 8}));
+    Show(Square(0.2f), picture, {-0.3f, 0.f, 5.f}, "Picture");
+    Show(Square(0.2f), Unlit(red), {0.3f, 0.f, 5.f}, "Square");
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(55, 64), red));
+}
+
 } // namespace
 } // namespace velmora
