@@ -306,6 +306,11 @@ void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
     Light::PublishGlobals();
+    // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
+    RenderList list;
+    Collect(list, camera);
+    const SceneObject& eye = camera.Object();
+    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -313,10 +318,6 @@ void RenderCamera(Camera& camera) {
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     ClearArea(camera);
-    RenderList list;
-    Collect(list, camera);
-    const SceneObject& eye = camera.Object();
-    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     DrawList(list, {camera.ViewMatrix(), camera.ProjectionMatrix(), eye.Position()});
     glDisable(GL_SCISSOR_TEST);
 }

@@ -108,5 +108,28 @@ TEST_F(CameraTest, SamplingAFreshTargetLeavesTheCameraDrawingToItsOwn) {
     EXPECT_TRUE(NearColor(DrawFrame().GetPixel(55, 64), red));
 }
 
+/// Paints its own texture while it collects, as a canvas or a painted layer may.
+class Painter : public Renderer {
+public:
+    void Collect(RenderList& list, const Camera& /*camera*/) override {
+        Graphics::Clear(canvas, Color{0.f, 1.f, 0.f, 1.f});
+        list.Add({.mesh = mesh.Get(), .material = material.Get(), .model = Object().WorldMatrix()});
+    }
+
+    AssetRef<RenderTexture> canvas = RenderTexture::Create({4, 4});
+    AssetRef<Mesh> mesh;
+    AssetRef<Material> material;
+};
+VELMORA_COMPONENT(Painter);
+
+TEST_F(CameraTest, RenderersMayDrawIntoTexturesWhileTheyCollect) {
+    AddCamera();
+    Painter& painter = SceneObject::Create("Painter").Add<Painter>();
+    painter.mesh = Square(0.2f);
+    painter.material = Unlit(red);
+    painter.Object().SetPosition({0.f, 0.f, 5.f});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(36, 64), red));
+}
+
 } // namespace
 } // namespace velmora
