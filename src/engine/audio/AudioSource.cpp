@@ -22,6 +22,8 @@ void AudioSource::Describe(Fields& fields) {
 void AudioSource::Play() {
     if (voice && voice->paused && voice->clip == clip && voice->music == music) {
         AudioMixer::Current().SetPaused(*voice, false);
+        for (auto& shot : shots)
+            AudioMixer::Current().SetPaused(shot.first, false);
         return;
     }
     Begin(0.0);

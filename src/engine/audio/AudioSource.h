@@ -15,7 +15,8 @@ class AudioSource : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Goes on where it was paused; otherwise starts the clip from its beginning. "Is playing" from this moment.
+    /// Goes on where it was paused, one-shots too; otherwise starts the clip from its beginning. "Is playing" from this
+    /// moment.
     void Play();
     /// Counts as playing while it waits.
     void PlayDelayed(float seconds);

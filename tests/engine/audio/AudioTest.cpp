@@ -217,6 +217,9 @@ TEST_P(AudioTest, SuspendingTheGameStopsTheClockOfEverySound) {
     StepSeconds(2.f);
     EXPECT_TRUE(source.IsPaused());
     EXPECT_EQ(source.ShotCount(), 1);
+    source.Play();
+    StepSeconds(0.5f);
+    EXPECT_EQ(source.ShotCount(), 0) << "resumed with its source";
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool(),
