@@ -199,11 +199,11 @@ TEST_F(WidgetTest, ListsGoToNormalisedPositionsAndShortContentRestsAtItsPivot) {
     RectTransform& content = *view.Find("content")->Get<RectTransform>();
     EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1.f);
     for (const float position : {0.f, 0.5f, 1.f}) {
-        list.SetNormalizedPosition(Axis::Vertical, position);
+        list.SetNormalizedPosition(RectAxis::Vertical, position);
         EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 600.f * (1.f - position));
         EXPECT_FLOAT_EQ(list.NormalizedPosition().y, position);
     }
-    list.SetNormalizedPosition(Axis::Horizontal, 0.7f);
+    list.SetNormalizedPosition(RectAxis::Horizontal, 0.7f);
     EXPECT_FLOAT_EQ(content.AnchoredPosition().x, 0.f) << "no room to move sideways";
 
     content.SetSizeDelta({0, 300});

@@ -108,7 +108,7 @@ Ray Canvas::ScreenRay(Vec2 screenPoint) const {
     return camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, -overlayRayStart}, axisZ};
 }
 
-void Canvas::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const {
+void Canvas::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const {
     const Ray ray = ScreenRay(screenPoint);
     for (const Entry& entry : entries) {
         const Graphic* graphic = entry.graphic.Get();
