@@ -38,7 +38,7 @@ public:
     /// A new clip replaces the one that plays.
     AssetRef<AudioClip> clip;
     float volume = 1.f; ///< From 0 to 1.
-    float pitch = 1.f;  ///< The rate of playback: 2 is an octave up and twice as fast.
+    float pitch = 1.f;  ///< The rate of playback of effects: 2 is an octave up and twice as fast.
     bool loop = false;
     bool mute = false;
     bool music = false; ///< Streams as the background music; one source at a time is heard.
