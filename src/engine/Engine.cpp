@@ -2,7 +2,9 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -15,6 +17,7 @@ Engine* current = nullptr;
 
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
+    std::unique_ptr<Window> window;
     World world;
 };
 
@@ -23,10 +26,12 @@ Engine::Engine(EngineOptions engineOptions)
     : options(std::move(engineOptions)), physicsBacklog(Time::physicsStep / 2.f) {
     if (std::error_code error; !is_directory(options.contentFolder, error))
         throw std::runtime_error("there is no content folder at " + options.contentFolder.string());
+    std::unique_ptr<Window> window = options.window ? std::make_unique<Window>(*options.window) : nullptr;
     Content::Mount(options.contentFolder);
     Preferences::Open(options.dataFolder.empty() ? Path() : options.dataFolder / "preferences.json");
     current = this;
     systems = std::make_unique<Systems>();
+    systems->window = std::move(window);
 }
 
 Engine::~Engine() {
@@ -46,9 +51,14 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
+    Input::BeginFrame();
     StepPhysics();
     systems->world.Update();
     systems->world.LateUpdate();
+    if (systems->window && drawFrames) {
+        Graphics::RenderFrame();
+        systems->window->Present();
+    }
     systems->world.EndFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Files.h"
+#include "engine/platform/Window.h"
 
 #include <memory>
 
@@ -10,6 +11,8 @@ struct EngineOptions {
     Path contentFolder = SharedFolder() / "content";
     /// Where the player's files live. Empty keeps the preferences in memory.
     Path dataFolder;
+    /// None runs without drawing.
+    std::optional<WindowOptions> window;
 };
 
 /// Owns the world and the systems around it, and runs the frame. A program has one, which outlives everything else.
@@ -36,6 +39,8 @@ public:
     const Path& DataFolder() const { return options.dataFolder; }
 
     int targetFrameRate = 60;
+    /// Off, frames are stepped but not drawn, unless a picture is asked for.
+    bool drawFrames = true;
 
 private:
     struct Systems;

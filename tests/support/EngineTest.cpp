@@ -26,10 +26,12 @@ bool LoggedErrors::Take(std::string_view text) {
            0;
 }
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() : EngineTest(std::nullopt) {}
+
+EngineTest::EngineTest(std::optional<WindowOptions> window) {
     Random::Seed(1);
     JsonReader::RefuseUnknownKeys(true);
-    engine.emplace(EngineOptions{.dataFolder = folder / "data"});
+    engine.emplace(EngineOptions{.dataFolder = folder / "data", .window = std::move(window)});
     Content::Mount(SharedFolder() / "test-content");
     Content::Mount(folder / "content");
 }

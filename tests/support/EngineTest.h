@@ -31,6 +31,8 @@ private:
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
+    /// With a window, such as an offscreen one for tests that draw.
+    explicit EngineTest(std::optional<WindowOptions> window);
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);

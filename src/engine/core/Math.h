@@ -48,6 +48,29 @@ struct Box2 {
     Vec2 max;
 };
 
+/// An axis-aligned box between two corners.
+struct Box3 {
+    Vec3 Size() const { return max - min; }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Extents() const { return Size() * 0.5f; }
+    bool operator==(const Box3&) const = default;
+
+    Vec3 min;
+    Vec3 max;
+};
+
+/// A rectangle of whole pixels: a corner and a size.
+struct Box2i {
+    int Right() const { return x + width; }
+    int Top() const { return y + height; }
+    bool operator==(const Box2i&) const = default;
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 constexpr float Radians(float degrees) {
     return degrees * (pi / 180.f);
 }

@@ -1,0 +1,4 @@
+#pragma queue 3000
+#pragma blend alpha
+#pragma depth lessequal keep
+#include "Include/Unlit"
