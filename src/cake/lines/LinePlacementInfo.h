@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cake/lines/LineInfo.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 #include <map>
@@ -24,6 +25,7 @@ public:
         float negativeRatio = 0.f;
         float positiveRatio = 0.f;
         Ref<SceneObject> target;
+        Ref<MeshRenderer> meshRenderer; ///< The object's first, once a material was given to it.
         bool complete = false;
     };
 

@@ -1,4 +1,5 @@
 #include "cake/lines/LineInfo.h"
+#include "TestLines.h"
 
 #include "engine/scene/Asset.h"
 
@@ -8,22 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr float near = 1e-4f;
-
-LineInfo Polyline(std::vector<Vec3> points, bool closed, bool spline) {
-    LineInfo line;
-    line.pointList = std::move(points);
-    line.endEnd = closed;
-    line.catmullRom = spline;
-    for (size_t i = 0; i < line.pointList.size(); ++i) {
-        if (i > 0)
-            line.totalLength += glm::distance(line.pointList[i - 1], line.pointList[i]);
-        line.passedLength.push_back(line.totalLength);
-        line.normalList.push_back(axisY);
-        line.scaleList.push_back(1.f + static_cast<float>(i));
-        line.lineWidthList.push_back(0.1f * static_cast<float>(i));
-    }
-    return line;
-}
 
 /// A square ring of side 0.75 round the origin, 3 long.
 LineInfo Square(bool spline) {
@@ -50,7 +35,8 @@ TEST(LineInfoTest, LengthsWrapRoundARingAndStopAtTheEndsOfAnOpenLine) {
     const LineInfo open = Polyline({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {1.f, 0.f, 1.f}}, false, true);
     ExpectSameFrame(open.GetLerpTransform(5.f), open.GetLerpTransform(2.f));
     EXPECT_LT(PositionOf(open.GetLerpTransform(-0.5f)).z, -0.1f) << "a spline runs on before its start";
-    const LineInfo straight = Polyline({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {1.f, 0.f, 1.f}}, false, false);
+    LineInfo straight = Polyline({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {1.f, 0.f, 1.f}}, false, false);
+    straight.lineWidthList = {0.f, 0.1f, 0.2f};
     EXPECT_EQ(PositionOf(straight.GetLerpTransform(-0.5f)), Vec3(0.f));
     EXPECT_NEAR(straight.GetLerpWidth(1.5f), 0.15f, near);
 }
@@ -95,6 +81,7 @@ TEST(LineInfoTest, SnappingFindsTheNearestSegmentAndKeepsTheEarlierOnATie) {
 
 TEST(LineInfoTest, AStraightPatternOnlyScalesThePlainFrame) {
     LineInfo line = Polyline({{0.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, {1.f, 0.f, 1.f}}, false, true);
+    line.scaleList = {1.f, 2.f, 3.f};
     auto pattern = MakeAsset<SegmentDefineAsset>();
     for (const float z : {0.f, 0.05f, 0.1f})
         pattern->pointInfos.push_back({{0.f, 0.f, z}, Quat(), 0.f});
