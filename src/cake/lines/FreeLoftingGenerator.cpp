@@ -98,7 +98,7 @@ void FreeLoftingGenerator::GenerateTo(float target, const Gradient* gradient) {
         }
     }
 
-    if (CloseRingIfDone(target))
+    if (CloseRingIfDone(firstChanging, target))
         return;
     if (!lineInfo->IsClosed()) {
         const bool atEnd =
@@ -112,7 +112,7 @@ void FreeLoftingGenerator::GenerateTo(float target, const Gradient* gradient) {
     WriteMesh();
 }
 
-bool FreeLoftingGenerator::CloseRingIfDone(float target) {
+bool FreeLoftingGenerator::CloseRingIfDone(int firstChanging, float target) {
     if (!lineInfo->IsClosed())
         return false;
     const float total = lineInfo->totalLength;
@@ -120,9 +120,13 @@ bool FreeLoftingGenerator::CloseRingIfDone(float target) {
     const float ahead = target - startLength();
     const bool lapDone = gone + useSliceSpacing >= total;
     const bool cameRound = gone >= closingLap * total && ahead > 0.f && ahead < closingReach * total;
-    if (lapDone || cameRound)
-        EndLoop();
-    return lapDone || cameRound;
+    if (!lapDone && !cameRound)
+        return false;
+    // The taper of the last call lies inside the ring now, when this call grew by more than a slice.
+    for (int k = firstChanging; k < totalSlice; ++k)
+        UpdateSlice(ConvertSliceLengthIndex(k), 1.f);
+    EndLoop();
+    return true;
 }
 
 void FreeLoftingGenerator::ShapeTapers(int firstChanging, float target) {

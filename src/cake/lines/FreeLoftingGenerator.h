@@ -61,7 +61,7 @@ private:
     int ConvertSliceLengthIndex(int k) const;
     int GetSliceIndex(std::span<const uint32_t> indexes, IndexPosition position) const;
     void AppendJoin(std::vector<uint32_t>& indexes, uint32_t lower, uint32_t upper) const;
-    bool CloseRingIfDone(float target);
+    bool CloseRingIfDone(int firstChanging, float target);
     void ShapeTapers(int firstChanging, float target);
     void EndLoop();
     Color GetCurLengthColor(float length) const;
