@@ -5,10 +5,10 @@
 namespace velmora {
 namespace {
 
-AssetRef<Material> blendOverlayMaterial;
-AssetRef<Material> bakeVertexMaterial;
-AssetRef<Material> bakeNormalMaterial;
-AssetRef<Material> pixelExpandMaterial;
+[[clang::no_destroy]] AssetRef<Material> blendOverlayMaterial;
+[[clang::no_destroy]] AssetRef<Material> bakeVertexMaterial;
+[[clang::no_destroy]] AssetRef<Material> bakeNormalMaterial;
+[[clang::no_destroy]] AssetRef<Material> pixelExpandMaterial;
 
 AssetRef<RenderTexture> TemporaryOfSize(const Texture& texture) {
     return RenderTexture::GetTemporary(texture.Width(), texture.Height());
