@@ -4,7 +4,7 @@
 #pragma default _MainTex_ST 1 1 0 0
 #pragma default _Wrap 0.5
 #pragma default _Gloss 0.35
-#pragma default _Highlight 0.25
+#pragma default _Highlight 0.4
 #pragma default _Rim 0.18
 #pragma keywords LOW_QUALITY
 #pragma instancing

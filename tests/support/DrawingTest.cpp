@@ -60,7 +60,7 @@ AssetRef<Mesh> DrawingTest::Sphere(float radius, Color color) {
             const auto b = a + 1;
             const auto c = a + segments + 1;
             const auto d = c + 1;
-            indices.insert(indices.end(), {a, b, c, b, d, c});
+            indices.insert(indices.end(), {a, c, b, b, c, d});
         }
     }
     mesh->SetSubmeshCount(1);

@@ -176,17 +176,17 @@ void UnbindInstances() {
         glDisableVertexAttribArray(first + column);
 }
 
-void Submit(const Mesh& mesh, int submesh, int instances) {
-    const GLenum mode = mesh.SubmeshTopology(submesh) == Topology::Triangles ? GL_TRIANGLES : GL_LINES;
-    const auto count = static_cast<GLsizei>(mesh.Indices(submesh).size());
-    const auto* offset = reinterpret_cast<const void*>(mesh.IndexOffset(submesh));
+void Submit(const Mesh::DrawRange& range, int instances) {
+    const bool triangles = range.topology == Topology::Triangles;
+    const GLenum mode = triangles ? GL_TRIANGLES : GL_LINES;
+    const auto* offset = reinterpret_cast<const void*>(range.byteOffset);
     if (instances > 1)
-        glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, offset, instances);
+        glDrawElementsInstanced(mode, range.indexCount, GL_UNSIGNED_INT, offset, instances);
     else
-        glDrawElements(mode, count, GL_UNSIGNED_INT, offset);
+        glDrawElements(mode, range.indexCount, GL_UNSIGNED_INT, offset);
     ++Device().frame.drawCalls;
-    if (mode == GL_TRIANGLES)
-        Device().frame.triangles += mesh.TriangleCount(submesh) * instances;
+    if (triangles)
+        Device().frame.triangles += range.indexCount / 3 * instances;
 }
 
 /// One pass of one submesh, at `model` or at each of the instances.
@@ -195,21 +195,22 @@ void DrawPass(const Mesh& mesh, int submesh, const Material& material, int pass,
     Shader& shader = *material.GetShader();
     const bool instanced = !instances.empty() && shader.SupportsInstancing();
     ShaderProgram* program = shader.Program(pass, material.Keywords(), instanced);
-    if (!program || mesh.Indices(submesh).empty() || !const_cast<Mesh&>(mesh).Bind())
+    const std::optional<Mesh::DrawRange> range = program ? mesh.Bind(submesh) : std::nullopt;
+    if (!range || range->indexCount == 0)
         return;
     program->Use();
     BindProperties(*program, material, view, model);
     ApplyState(shader.State(pass), overlay);
     if (instanced) {
         BindInstances(instances);
-        Submit(mesh, submesh, static_cast<int>(instances.size()));
+        Submit(*range, static_cast<int>(instances.size()));
         UnbindInstances();
         return;
     }
     for (const Mat4& each : instances.empty() ? std::span(&model, 1) : instances) {
         if (&each != &model)
             BindProperties(*program, material, view, each);
-        Submit(mesh, submesh, 1);
+        Submit(*range, 1);
     }
 }
 
@@ -288,7 +289,6 @@ void RenderFrame() {
     if (!HasDevice())
         return;
     Device().frame = {};
-    Light::PublishGlobals();
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
@@ -299,6 +299,7 @@ void RenderFrame() {
 void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
+    Light::PublishGlobals();
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -365,6 +366,10 @@ Image ReadPixels(const AssetRef<RenderTexture>& source, Box2i region) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(left, bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
+}
+
+Image ReadPixels(RenderTexture& source, Box2i region) {
+    return ReadPixels(AssetRef<RenderTexture>(&source), region);
 }
 
 Image Screenshot() {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Light.h"
+#include "engine/render/Quality.h"
 #include "engine/render/VertexLayout.h"
 
 namespace velmora {
@@ -47,6 +49,8 @@ struct GraphicsDevice::Buffers {
 GraphicsDevice::GraphicsDevice() : buffers(std::make_unique<Buffers>()), quad(MakeQuad()), white(MakeWhite()) {
     current = this;
     SetMissingAttributes();
+    // Shaders drawn before the first camera see the default light, not a zero direction.
+    Light::PublishDefaults();
     // Front faces are clockwise on screen.
     glFrontFace(GL_CW);
 }
@@ -67,10 +71,12 @@ GraphicsDevice* GraphicsDevice::Current() {
 
 RenderTexture& GraphicsDevice::ScreenTarget() {
     const Vec2i size{Screen::Width(), Screen::Height()};
-    if (!screenTarget || screenTarget->Width() != size.x || screenTarget->Height() != size.y) {
+    const int samples = Quality::ScreenAntiAliasing();
+    if (!screenTarget || screenTarget->Width() != size.x || screenTarget->Height() != size.y ||
+        screenTarget->AntiAliasing() != samples) {
         if (screenTarget)
             screenTarget->Destroy();
-        screenTarget = RenderTexture::Create({size.x, size.y, TextureFormat::Rgba8, true, screenAntiAliasing});
+        screenTarget = RenderTexture::Create({size.x, size.y, TextureFormat::Rgba8, true, samples});
         screenTarget->name = "Screen";
     }
     return *screenTarget;

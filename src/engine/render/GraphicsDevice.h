@@ -18,9 +18,6 @@ struct FrameStats {
 /// none, and meshes and textures keep only their CPU side.
 class GraphicsDevice {
 public:
-    /// Screen targets have this many samples per pixel, the most that the phones and Mesa offer.
-    static constexpr int screenAntiAliasing = 4;
-
     GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -29,7 +26,8 @@ public:
     /// Null without a window.
     static GraphicsDevice* Current();
 
-    /// Where cameras without a target texture draw: the game's screen at its current size, with depth.
+    /// Where cameras without a target texture draw: the game's screen at its current size, with depth, anti-aliased as
+    /// the quality level says.
     RenderTexture& ScreenTarget();
     /// Covers the target from (−1, −1) to (1, 1), with texture coordinates from (0, 0) to (1, 1).
     const Mesh& Quad() const { return *quad; }

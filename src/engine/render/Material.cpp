@@ -69,14 +69,14 @@ void Material::Describe(Fields& fields) {
 }
 
 void Material::OnLoaded() {
-    if (!shaderName.empty() && (!shader || shader->name != shaderName))
+    if (!shaderName.empty() && (!shader || shader->ShaderName() != shaderName))
         shader = Shader::Find(shaderName);
 }
 
 void Material::SetShader(AssetRef<Shader> newShader) {
     shader = std::move(newShader);
     if (shader)
-        shaderName = shader->name;
+        shaderName = shader->ShaderName();
 }
 
 void Material::SetTexture(std::string_view property, AssetRef<Texture> texture) {

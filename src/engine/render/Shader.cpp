@@ -187,6 +187,7 @@ AssetRef<Shader> Shader::Find(std::string_view shaderName) {
 AssetRef<Shader> Shader::FromSource(std::string_view shaderName, std::string_view source) {
     AssetRef<Shader> shader = MakeAsset<Shader>();
     shader->name = shaderName;
+    shader->shaderName = shaderName;
     Parser parser(*shader, shaderName);
     parser.Read(source, 0);
     parser.Finish();
@@ -230,7 +231,7 @@ ShaderProgram* Shader::Program(int pass, const std::set<std::string, std::less<>
     std::string problems;
     auto linked = ShaderProgram::Link(source("VERTEX"), source("FRAGMENT"), problems);
     if (!linked)
-        Log::Error("the shader \"{}\" does not compile: {}", name, problems);
+        Log::Error("the shader \"{}\" does not compile: {}", shaderName, problems);
     return (variants->programs[key] = std::move(linked)).get();
 }
 

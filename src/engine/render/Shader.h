@@ -46,6 +46,8 @@ public:
     /// Parses the text of a shader file. Throws `std::runtime_error` when a pragma is malformed.
     static AssetRef<Shader> FromSource(std::string_view shaderName, std::string_view source);
 
+    /// As it was asked for, such as "Cake/BakePaintUV".
+    const std::string& ShaderName() const { return shaderName; }
     int PassCount() const { return static_cast<int>(passes.size()); }
     /// -1 when there is no pass of that name.
     int FindPass(std::string_view passName) const;
@@ -84,6 +86,7 @@ private:
     struct Variants;
     class Parser;
 
+    std::string shaderName;
     std::vector<Pass> passes;
     std::set<std::string, std::less<>> keywords;
     std::map<std::string, Vec4, std::less<>> defaults;
