@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
@@ -18,6 +21,9 @@ Engine* current = nullptr;
 /// In the order in which they start; they stop in reverse.
 struct Engine::Systems {
     std::unique_ptr<Window> window;
+    AudioMixer audio;
+    PhysicsWorld physics;
+    NavigationWorld navigation;
     World world;
 };
 
@@ -52,7 +58,9 @@ Engine& Engine::Current() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
+    systems->audio.Advance(Time::UnscaledDelta());
     StepPhysics();
+    systems->navigation.Update(Time::Delta());
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
@@ -65,6 +73,7 @@ void Engine::Step(float seconds) {
 void Engine::StepPhysics() {
     for (physicsBacklog += Time::Delta(); physicsBacklog >= Time::physicsStep; physicsBacklog -= Time::physicsStep) {
         systems->world.PhysicsStep();
+        systems->physics.Step(Time::physicsStep);
     }
 }
 
@@ -72,6 +81,7 @@ void Engine::SetPaused(bool pause) {
     if (std::exchange(paused, pause) == pause)
         return;
     systems->world.Pause(pause);
+    systems->audio.SetSuspended(pause);
     if (pause)
         Preferences::Save();
 }

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-/// An older list of decorations and rewards, kept beside the item table for the designers; the game reads the other.
+/// A second, shorter list of decorations and rewards beside the item table, which nothing in the game reads.
 struct ScrollItemBTemplate : GeneratedTable<ScrollItemBTemplate> {
     std::string key;
     std::string Type;

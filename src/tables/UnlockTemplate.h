@@ -29,7 +29,7 @@ struct UnlockTemplate : GeneratedTable<UnlockTemplate>, RewardColumns {
     static std::vector<UnlockTemplate> Rows();
 };
 
-/// A second copy of the level rewards, kept beside the first for the designers.
+/// A second copy of the level rewards, which nothing in the game reads.
 struct UnlockBTemplate : GeneratedTable<UnlockBTemplate>, RewardColumns {
     static std::vector<UnlockBTemplate> Rows();
 };

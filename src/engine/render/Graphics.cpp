@@ -258,6 +258,12 @@ void DrawList(const RenderList& list, const View& view) {
     }
 }
 
+/// A GL error is a fault of the engine's drawing code; it is logged once a frame, so that tests catch it.
+void ReportDeviceErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Log::Error("the graphics device reports error {:#x}", error);
+}
+
 Box2i PixelArea(const Camera& camera) {
     const Vec2 offset = Vec2(camera.ViewportToScreenPoint(Vec3(0.f)));
     const Vec2i size = camera.PixelSize();
@@ -288,12 +294,13 @@ bool HasDevice() {
 void RenderFrame() {
     if (!HasDevice())
         return;
-    Device().frame = {};
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
     RenderTexture::TrimPool();
-    Device().lastFrame = Device().frame;
+    ReportDeviceErrors();
+    // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
+    Device().lastFrame = std::exchange(Device().frame, {});
 }
 
 void RenderCamera(Camera& camera) {

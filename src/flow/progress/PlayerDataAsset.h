@@ -5,7 +5,8 @@
 namespace velmora {
 
 /// The player's progress: the next level, passes and levels finished, coins, guide flags and the room's offers. The
-/// fields are listed in the order of the save file's members. A packaged one is the record of a new player.
+/// fields are listed in the order of the save file's members. A packaged one is the record of a new player; the
+/// `PlayerManager` holds the player's own copy for the whole run.
 class PlayerDataAsset : public Asset {
 public:
     void Describe(Fields& fields) override;

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/// A coin purse held in memory only, apart from the saved record. One instance, made on first use.
+/// A coin purse held in memory only, apart from the saved record, which nothing in the game uses. One instance, made on
+/// first use.
 class PlayerDataManager {
 public:
     static PlayerDataManager& Instance();

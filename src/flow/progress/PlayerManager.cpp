@@ -78,7 +78,7 @@ bool PlayerManager::Save() {
         Log::Alert("cannot save {}: an unreadable file is in its place", path.string());
         return false;
     }
-    return WriteFileSafely(path, ToJson(*record).dump());
+    return WriteFileSafely(path, ToJson(*record).dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void PlayerManager::FinishLevel(int levelID) {

@@ -12,7 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(SpaceTest, IsLeftHandedWithEulerAnglesReadBackInAWholeTurn) {
+TEST(MathTest, IsLeftHandedWithEulerAnglesReadBackInAWholeTurn) {
     EXPECT_NEAR(glm::distance(Euler(0.f, 90.f, 0.f) * axisZ, axisX), 0.f, 1e-6f) << "positive yaw turns +Z to +X";
     EXPECT_NEAR(glm::distance(glm::cross(axisX, axisY), axisZ), 0.f, 1e-6f);
     for (const Vec3& degrees : {Vec3(-30.f, -90.f, -10.f), Vec3(10.f, 370.f, 725.f), Vec3(0.f, 180.f, 0.f)}) {
@@ -26,7 +26,7 @@ TEST(SpaceTest, IsLeftHandedWithEulerAnglesReadBackInAWholeTurn) {
     }
 }
 
-TEST(SpaceTest, DegenerateInputsGiveQuietAnswers) {
+TEST(MathTest, DegenerateInputsGiveQuietAnswers) {
     EXPECT_EQ(Normalized(Vec3(0.f)), Vec3(0.f));
     EXPECT_EQ(Lerp(0.f, 10.f, 2.f), 10.f);
     EXPECT_EQ(Lerp(0.f, 10.f, -1.f), 0.f);

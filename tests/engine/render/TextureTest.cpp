@@ -59,6 +59,12 @@ TEST_F(TextureTest, SetPixelsChecksTheRegion) {
     EXPECT_THROW(texture->SetPixels({0, 0, 1, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(texture->SetPixels({-1, 0, 2, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(Texture::Create(0, 4), std::invalid_argument);
+
+    texture->SetPixel(0, 1, yellow);
+    texture->SetPixel(4, 1, yellow);
+    EXPECT_TRUE(NearColor(texture->GetPixel(0, 1), yellow));
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 2], 0) << "row 1 starts 16 bytes in; yellow has no blue";
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 1], 255);
 }
 
 TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
