@@ -6,7 +6,7 @@
 #pragma default _FillColor 1 0.5 0.65 1
 #pragma default _FillHeight 0
 #pragma default _Pores 0
-#pragma default _PoreScale 38
+#pragma default _PoreScale 95
 #pragma default _Wrap 0.55
 #pragma default _Gloss 0.5
 #pragma default _Highlight 0.3
@@ -70,11 +70,12 @@ void main() {
 #ifndef LIGHT_BODY
     // Sponge: small dark pores among lighter crumb, with a little warm variation.
     float pore = Noise(cakePosition * _PoreScale);
-    float crumb = Noise(cakePosition * _PoreScale * 0.35 + 7.0);
-    float pores = smoothstep(0.62, 0.8, pore) * _Pores;
-    albedo *= mix(1.0, 0.9 + 0.2 * crumb, _Pores);
-    albedo = mix(albedo, albedo * vec3(0.62, 0.5, 0.42), pores);
-    occlusion -= 0.25 * pores;
+    float fine = Noise(cakePosition * _PoreScale * 2.3 + 3.0);
+    float crumb = Noise(cakePosition * _PoreScale * 0.3 + 7.0);
+    float pores = (smoothstep(0.7, 0.86, pore) * 0.8 + smoothstep(0.72, 0.9, fine) * 0.5) * _Pores;
+    albedo *= mix(1.0, 0.93 + 0.12 * crumb, _Pores);
+    albedo = mix(albedo, albedo * vec3(0.78, 0.68, 0.58), clamp(pores, 0.0, 1.0));
+    occlusion -= 0.12 * pores;
 #endif
     // The filling between tiers, with a soft wavy edge and a shadow under the tier above.
     float edge = _FillHeight * (0.85 + 0.3 * Noise(cakePosition * 18.0));
