@@ -151,7 +151,8 @@ TEST_F(ParticleSystemTest, APaletteColoursEachParticleUntilOneColourReplacesIt) 
     ParticleSystem& system = SpawnSystem(R"("startColor": "#FFFFFF80", "palette": ["#FF0000", "#0000FF"],
         "startLifetime": 10, "emission": {"rateOverTime": 0, "bursts": [{"count": 40}]})");
     Step();
-    const Color red{1.f, 0.f, 0.f, 0.5f}, blue{0.f, 0.f, 1.f, 0.5f};
+    const float half = 128.f / 255.f;
+    const Color red{1.f, 0.f, 0.f, half}, blue{0.f, 0.f, 1.f, half};
     int reds = 0;
     for (const Particle& particle : system.Particles()) {
         EXPECT_TRUE(particle.startColor == red || particle.startColor == blue);
