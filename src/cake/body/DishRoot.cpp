@@ -8,6 +8,10 @@ namespace {
 
 /// At this distance from the axis the turntable runs at its base speed.
 constexpr float baseSpeedRadius = 0.75f;
+/// How much faster the turntable runs while it shows a cake off, and for how long it speeds up and slows down.
+constexpr float showSpeedUp = 5.f;
+constexpr float speedUpSeconds = 2.f;
+constexpr float showSlowDownSeconds = 1.f;
 
 } // namespace
 
@@ -59,6 +63,22 @@ Routine DishRoot::AccountShow(float rotatetime, int num) {
         };
     }).WithEase(Ease::Linear);
     co_await Seconds(rotatetime);
+}
+
+Tween DishRoot::SpeedTween(float from, float to, float seconds) {
+    return Tweens::Value(*this, from, to, seconds, [this](float speed) { SetRotateSpeed(speed); });
+}
+
+Routine DishRoot::ExchangeState(AssetRef<LevelDefineAsset> levelDefine, bool finished) {
+    co_await SpeedTween(orginSpeed, orginSpeed * showSpeedUp, speedUpSeconds);
+    const RoutineHandle build = cakeRoot->StartRoutine(cakeRoot->GenerateCake(std::move(levelDefine), finished));
+    co_await build;
+    co_await SpeedTween(orginSpeed * showSpeedUp, orginSpeed, speedUpSeconds);
+}
+
+Routine DishRoot::Showcase() {
+    co_await SpeedTween(orginSpeed, orginSpeed * showSpeedUp, speedUpSeconds);
+    co_await SpeedTween(orginSpeed * showSpeedUp, orginSpeed, showSlowDownSeconds);
 }
 
 VELMORA_COMPONENT(DishRoot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cake/body/CakeRoot.h"
+#include "engine/scene/Tween.h"
 
 namespace velmora {
 
@@ -18,6 +19,10 @@ public:
     Routine GenerateCakeAt(AssetRef<LevelDefineAsset> levelDefine, float angle, bool finished);
     /// Brings the cake round to face the front after whole turns.
     Routine AccountShow(float rotatetime, int num);
+    /// Spins up, builds the cake, and spins down again.
+    Routine ExchangeState(AssetRef<LevelDefineAsset> levelDefine, bool finished);
+    /// Spins up and down, to show the cake off.
+    Routine Showcase();
 
     Ref<CakeRoot> cakeRoot;
     float rotateSpeed = 60.f; ///< Degrees per second.
@@ -25,6 +30,8 @@ public:
 
 protected:
     void OnCreate() override { orginSpeed = rotateSpeed; }
+    /// Runs the speed from one value to another through `SetRotateSpeed`.
+    Tween SpeedTween(float from, float to, float seconds);
     void OnPhysicsStep() override;
 };
 

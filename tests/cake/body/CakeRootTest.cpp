@@ -184,17 +184,25 @@ TEST_F(CakeRootTest, TheTurntableTurnsTheCakeAndSlowsFarFromTheAxis) {
 
     root.Object().SetLocalEuler({0.f, 300.f, 0.f});
     dish.orginSpeed = 0.f;
-    const RoutineHandle show = dish.StartRoutine(dish.AccountShow(0.5f, 1));
+    const RoutineHandle turning = dish.StartRoutine(dish.AccountShow(0.5f, 1));
     StepSeconds(0.25f);
     EXPECT_NEAR(root.Object().LocalEuler().y, 330.f, 1.f);
     StepSeconds(0.3f);
-    EXPECT_FALSE(show.IsRunning());
+    EXPECT_FALSE(turning.IsRunning());
     EXPECT_NEAR(std::fmod(root.Object().LocalEuler().y + 1.f, 360.f), 1.f, 0.5f) << "back at the front";
 
     const RoutineHandle build = dish.StartRoutine(dish.GenerateCakeAt(Level(), 90.f, false));
     EXPECT_NEAR(table.LocalEuler().y, 90.f, 1e-3f);
     EXPECT_TRUE(StepUntil([&] { return !build.IsRunning(); }, 1.f));
     EXPECT_TRUE(root.GeneratedObject());
+
+    dish.orginSpeed = 60.f;
+    const RoutineHandle show = dish.StartRoutine(dish.Showcase());
+    StepSeconds(2.f);
+    EXPECT_NEAR(dish.rotateSpeed, 300.f, 5.f) << "five times the base speed";
+    StepSeconds(1.1f);
+    EXPECT_FALSE(show.IsRunning());
+    EXPECT_FLOAT_EQ(dish.rotateSpeed, 60.f);
 }
 
 } // namespace
