@@ -227,8 +227,32 @@ void FreeLoftingGenerator::Combine(FreeLoftingGenerator& other) {
     const bool lowerFirst = _startLength < other._endLength;
     const bool forward = !negative || lowerFirst;
     Log::Info("{} {} {}", negative, lowerFirst, forward);
+    RemoveMeetingTapers(other, forward);
 
-    // The tapers where the two meet go.
+    std::deque<int> shifted;
+    for (const int slice : other.sliceLengthIndex)
+        shifted.push_back(slice + totalSlice);
+    sliceLengthIndex.insert(negative ? sliceLengthIndex.begin() : sliceLengthIndex.end(), shifted.begin(),
+                            shifted.end());
+    MergeTriangles(other);
+
+    const int oldTotal = totalSlice;
+    currentVertices.insert(currentVertices.end(), other.currentVertices.begin(), other.currentVertices.end());
+    currentColors.insert(currentColors.end(), other.currentColors.begin(), other.currentColors.end());
+    sliceLength.insert(sliceLength.end(), other.sliceLength.begin(), other.sliceLength.end());
+    totalSlice += other.totalSlice;
+    AdoptHead(other);
+
+    if (lineInfo->IsClosed() && endLength() - startLength() > lineInfo->totalLength - combineLapMargin)
+        EndLoop();
+    else
+        WriteMesh();
+    if (GameConfig::enableRepaint)
+        for (int block = oldTotal; block < oldTotal + startEndSlice; ++block)
+            RepaintColor(block, GetCurLengthColor(endLength()));
+}
+
+void FreeLoftingGenerator::RemoveMeetingTapers(FreeLoftingGenerator& other, bool forward) {
     for (int j = 0; j <= std::min(startEndSlice, other.totalSlice / 2); ++j) {
         const int position = forward ? j : other.totalSlice - 1 - j;
         other.UpdateSlice(other.sliceLengthIndex[static_cast<size_t>(position)], 1.f);
@@ -237,21 +261,15 @@ void FreeLoftingGenerator::Combine(FreeLoftingGenerator& other) {
         const int position = forward ? totalSlice - 1 - j : j;
         UpdateSlice(sliceLengthIndex[static_cast<size_t>(position)], 1.f);
     }
+}
 
-    std::deque<int> shifted;
-    for (const int slice : other.sliceLengthIndex)
-        shifted.push_back(slice + totalSlice);
-    if (negative)
-        sliceLengthIndex.insert(sliceLengthIndex.begin(), shifted.begin(), shifted.end());
-    else
-        sliceLengthIndex.insert(sliceLengthIndex.end(), shifted.begin(), shifted.end());
-
+void FreeLoftingGenerator::MergeTriangles(const FreeLoftingGenerator& other) {
     const auto ownVertices = static_cast<uint32_t>(currentVertices.size());
     std::vector<uint32_t> otherIndexes = other.currentIndexes;
     for (uint32_t& index : otherIndexes)
         index += ownVertices;
-    std::vector<uint32_t>& lower = negative ? otherIndexes : currentIndexes;
-    std::vector<uint32_t>& upper = negative ? currentIndexes : otherIndexes;
+    const std::vector<uint32_t>& lower = negative ? otherIndexes : currentIndexes;
+    const std::vector<uint32_t>& upper = negative ? currentIndexes : otherIndexes;
     // A tube of one slice has no triangles to find its slice by: that slice is the tube's first vertex.
     const int top = GetSliceIndex(lower, IndexPosition::LineTopFirst);
     const int bottom = GetSliceIndex(upper, IndexPosition::LineBottomFirst);
@@ -262,15 +280,12 @@ void FreeLoftingGenerator::Combine(FreeLoftingGenerator& other) {
     AppendJoin(merged, a, b);
     merged.insert(merged.end(), upper.begin(), upper.end());
     currentIndexes = std::move(merged);
+}
 
-    const int oldTotal = totalSlice;
-    currentVertices.insert(currentVertices.end(), other.currentVertices.begin(), other.currentVertices.end());
-    currentColors.insert(currentColors.end(), other.currentColors.begin(), other.currentColors.end());
-    sliceLength.insert(sliceLength.end(), other.sliceLength.begin(), other.sliceLength.end());
-    totalSlice += other.totalSlice;
-
+void FreeLoftingGenerator::AdoptHead(const FreeLoftingGenerator& other) {
     const float total = lineInfo->totalLength;
     if (other.endLength() < endLength()) {
+        // The other tube lies past the seam: its lengths, and its texture, run on by a lap.
         SetEndLength(negative ? other._startLength : other.endLength() + total);
         for (const Vec2& uv : other.currentUV)
             currentUV.push_back(uv + Vec2(total / lineInfo->segmentScale, 0.f));
@@ -278,14 +293,6 @@ void FreeLoftingGenerator::Combine(FreeLoftingGenerator& other) {
         SetEndLength(other.endLength());
         currentUV.insert(currentUV.end(), other.currentUV.begin(), other.currentUV.end());
     }
-
-    if (lineInfo->IsClosed() && endLength() - startLength() > total - combineLapMargin)
-        EndLoop();
-    else
-        WriteMesh();
-    if (GameConfig::enableRepaint)
-        for (int block = oldTotal; block < oldTotal + startEndSlice; ++block)
-            RepaintColor(block, GetCurLengthColor(endLength()));
 }
 
 void FreeLoftingGenerator::RepaintColor(int slice, Color color) {

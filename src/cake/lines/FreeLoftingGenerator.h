@@ -64,6 +64,9 @@ private:
     bool CloseRingIfDone(int firstChanging, float target);
     void ShapeTapers(int firstChanging, float target);
     void EndLoop();
+    void RemoveMeetingTapers(FreeLoftingGenerator& other, bool forward);
+    void MergeTriangles(const FreeLoftingGenerator& other);
+    void AdoptHead(const FreeLoftingGenerator& other);
     Color GetCurLengthColor(float length) const;
     Color GetCurSliceColor(int point) const;
     void WriteMesh();
