@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2i shotSize{540, 960};
 const Color background = *Color::FromHex("#D8E8F4");
 
-/// The first level's cake, finished, on its stand, seen as the order picture and the result photo see it.
+/// The showcase level's cake, finished, on its stand, seen as the order picture and the result photo see it.
 class CakeLookTest : public DrawingTest {
 protected:
     CakeLookTest() {
@@ -41,18 +41,18 @@ protected:
     Ref<Camera> photo;
 };
 
-TEST_F(CakeLookTest, TheFirstLevelBuildsFinishedAndFillsTheFrame) {
-    const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load("Levels/Level_01");
+TEST_F(CakeLookTest, TheShowcaseBuildsFinishedAndFillsTheFrame) {
+    const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load("Levels/Showcase");
     ASSERT_TRUE(level);
     const RoutineHandle build = cake->StartRoutine(cake->GenerateCake(level, true));
     ASSERT_TRUE(StepUntil([&] { return !build.IsRunning(); }, 1.f));
     ASSERT_TRUE(cake->GeneratedObject()->Find("Lofting1"));
     ASSERT_TRUE(cake->GeneratedObject()->Find("Placement0"));
 
-    Keep(Shoot(140.f), "cake-level-01-turned");
+    Keep(Shoot(140.f), "cake-showcase-turned");
     photo->Object().Destroy();
     const Image front = Shoot(0.f);
-    Keep(front, "cake-level-01-front");
+    Keep(front, "cake-showcase-front");
     // The cake fills about 60 % of the width.
     const float left = photo->WorldToViewportPoint({0.84f, 0.25f, 0.f}).x;
     const float right = photo->WorldToViewportPoint({-0.84f, 0.25f, 0.f}).x;
