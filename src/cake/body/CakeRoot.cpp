@@ -70,6 +70,11 @@ Routine CakeRoot::GenerateCake(AssetRef<LevelDefineAsset> level, bool finish) {
         co_await NextFrame();
     turn.Begin();
     cakeUVGeneratInfo.reset();
+    if (!level) {
+        Log::Error("{}: there is no level to build a cake of", Object().name);
+        turn.End();
+        co_return;
+    }
     if (level == cakeData && finish) {
         turn.End();
         co_return;
