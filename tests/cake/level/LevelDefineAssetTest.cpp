@@ -168,6 +168,9 @@ TEST_F(LevelDefineAssetTest, ExtraItemsComeFromTheStepsSlotAndMissingOnesAreLeft
     EXPECT_TRUE(level.LoadAdditionSelectItem(&row, 2).empty());
     EXPECT_TRUE(errors.Take("1002 关LevelTemplate SlotSelectIds配置错误"));
     EXPECT_TRUE(level.LoadAdditionSelectItem(nullptr, 0).empty());
+    row.SlotSelectIds = a + ";" + b + ";" + c + ";" + d;
+    EXPECT_TRUE(level.LoadAdditionSelectItem(&row, 3).empty()) << "the level has no fourth step";
+    EXPECT_TRUE(errors.Take("1002 关LevelTemplate SlotSelectIds配置错误"));
 
     row.key = "1001";
     row.SlotSelectIds = a + "|" + b + "|" + c + ";" + d;

@@ -142,5 +142,20 @@ TEST_F(FreeLoftingGeneratorTest, TubesThatMeetMergeIntoOne) {
     EXPECT_TRUE(first.FinishLoop());
 }
 
+TEST_F(FreeLoftingGeneratorTest, ABackwardTubeMeetingATubeOfOneSliceBridgesToThatSlice) {
+    FreeLoftingGenerator& tube = Make(Straight(1.f), 0.8f, 0.8f, true);
+    tube.GenerateTo(0.5f, &ramp);
+    FreeLoftingGenerator& dot = Make(Straight(1.f), 0.45f, 0.45f);
+    tube.Combine(dot);
+    float longest = 0.f;
+    const auto& v = tube.currentVertices;
+    for (size_t i = 0; i + 2 < tube.currentIndexes.size(); i += 3)
+        for (int corner = 0; corner < 3; ++corner)
+            longest = std::max(longest, glm::distance(v[tube.currentIndexes[i + static_cast<size_t>(corner)]].z * axisZ,
+                                                      v[tube.currentIndexes[i + (corner + 1) % 3]].z * axisZ));
+    EXPECT_LT(longest, 0.1f) << "no triangle reaches back along the tube";
+    EXPECT_TRUE(EveryVertexIsUsed(tube));
+}
+
 } // namespace
 } // namespace velmora
