@@ -1,4 +1,5 @@
 #include "cake/body/DishRoot.h"
+#include "cake/body/FinishedCakeReplay.h"
 #include "cake/lines/FreeLoftingGenerator.h"
 #include "cake/lines/PlacementGenerator.h"
 #include "engine/core/Time.h"
@@ -118,7 +119,7 @@ TEST_F(CakeRootTest, CutsWorkInTheWorldWhereverTheCakeStands) {
 }
 
 TEST_F(CakeRootTest, AFinishedCakeGrowsEveryLineWithItsPreferredItem) {
-    auto level = Level(3);
+    auto level = Level(4);
     auto section = MakeAsset<SectionDefineAsset>();
     section->pointInfos = {{{0.05f, 0.f, 0.f}, {}, 1.f}, {{0.f, 0.05f, 0.f}, {}, 0.7f}, {{-0.05f, 0.f, 0.f}, {}, 1.f}};
     auto cream = MakeAsset<SqueezeDefineAsset>();
@@ -142,6 +143,10 @@ TEST_F(CakeRootTest, AFinishedCakeGrowsEveryLineWithItsPreferredItem) {
     placing.lines.resize(1);
     placing.lines[0].startPos = {0.f, 0.4f, 1.f};
     placing.lines[0].height = 0.05f;
+    StepDefine& sprinkling = level->steps[3];
+    sprinkling.stepType = StepType::Sprinkle;
+    sprinkling.sprinkeles = {MakeAsset<SprinkleDefineAsset>()};
+    sprinkling.sprinkeles[0]->objectPrefabs = {MakeAsset<ObjectTemplate>(std::make_unique<SceneObject>("Dot"))};
 
     CakeRoot& root = Root();
     FramesOf(Build(root, level, true));
@@ -160,6 +165,65 @@ TEST_F(CakeRootTest, AFinishedCakeGrowsEveryLineWithItsPreferredItem) {
     ASSERT_TRUE(row);
     EXPECT_GT(row->ChildCount(), 10);
     EXPECT_TRUE(body.Find("candyRoot"));
+    int sprinkles = 0;
+    for (const auto& child : body.Children())
+        sprinkles += child->name == "Dot" ? 1 : 0;
+    EXPECT_EQ(sprinkles, 100) << "on the body itself, not in the candy root";
+}
+
+TEST_F(CakeRootTest, PaintWaitsForTheStencilToLeaveAndEveryPassSharesOneTexture) {
+    static std::vector<std::string> calls;
+    static std::vector<const Texture*> textures;
+    calls.clear();
+    textures.clear();
+    FinishedCakeReplay::generateFinishedPaint = [](CakeRoot&, const PaintDefineAsset& paint,
+                                                   AssetRef<Texture>& shared) {
+        if (!shared)
+            shared = Texture::Create(4, 4);
+        calls.push_back("paint " + paint.name);
+        textures.push_back(shared.Get());
+    };
+    FinishedCakeReplay::generateFinishedDecal = [](CakeRoot&, const DecalDefineAsset& decal,
+                                                   const PaintDefineAsset& paint, AssetRef<Texture>& shared) {
+        calls.push_back("stencil " + decal.name + " with " + paint.name);
+        textures.push_back(shared.Get());
+    };
+    const auto step = [](StepType type, std::string item) {
+        StepDefine made;
+        made.stepType = type;
+        if (type == StepType::Paint) {
+            made.paintColors = {MakeAsset<PaintDefineAsset>()};
+            made.paintColors[0]->name = std::move(item);
+        } else if (type == StepType::MaskDecal_Enter) {
+            made.decals = {MakeAsset<DecalDefineAsset>()};
+            made.decals[0]->name = std::move(item);
+        }
+        return made;
+    };
+    struct Case {
+        std::vector<StepDefine> steps;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {{step(StepType::Paint, "pink"), step(StepType::Paint, "blue")}, {"paint pink", "paint blue"}},
+        {{step(StepType::MaskDecal_Enter, "star"), step(StepType::Paint, "gold"), step(StepType::MaskDecal_Exit, "")},
+         {"stencil star with gold"}},
+        {{step(StepType::MaskDecal_Enter, "star"), step(StepType::MaskDecal_Exit, ""), step(StepType::Paint, "late")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        textures.clear();
+        auto level = Level();
+        level->steps = c.steps;
+        CakeRoot& root = Root();
+        FramesOf(Build(root, level, true));
+        EXPECT_EQ(calls, c.calls);
+        for (const Texture* texture : textures)
+            EXPECT_EQ(texture, textures.front()) << "one texture for the whole replay";
+    }
+    FinishedCakeReplay::generateFinishedPaint = nullptr;
+    FinishedCakeReplay::generateFinishedDecal = nullptr;
 }
 
 TEST_F(CakeRootTest, TheTurntableTurnsTheCakeAndSlowsFarFromTheAxis) {
