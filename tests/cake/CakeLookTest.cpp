@@ -65,5 +65,20 @@ TEST_F(CakeLookTest, TheShowcaseBuildsFinishedAndFillsTheFrame) {
     EXPECT_GT(sponge.g - sponge.b, 0.08f) << sponge.ToHex();
 }
 
+TEST_F(CakeLookTest, TheLighterBodyDrawsOnSmallMachines) {
+    CakeRoot::systemMemorySize = [] { return 1024; };
+    const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load("Levels/Showcase");
+    ASSERT_TRUE(level);
+    const RoutineHandle build = cake->StartRoutine(cake->GenerateCake(level, false));
+    ASSERT_TRUE(StepUntil([&] { return !build.IsRunning(); }, 1.f));
+    CakeRoot::systemMemorySize = nullptr;
+    ASSERT_TRUE(cake->BodyRenderer()->materials[1]->GetShader()->resource.ends_with("Cake_NormalNone"));
+    const Image shot = Shoot(0.f);
+    Keep(shot, "cake-showcase-light");
+    const Color sponge = At(shot, {0.f, 0.7f, -1.f});
+    EXPECT_FALSE(NearColor(sponge, background, 3.f / 255.f)) << "the uncut cake is drawn";
+    EXPECT_GT(sponge.g - sponge.b, 0.08f) << sponge.ToHex();
+}
+
 } // namespace
 } // namespace velmora
