@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -67,6 +68,7 @@ void Engine::Step(float seconds) {
         Graphics::RenderFrame();
         systems->window->Present();
     }
+    RenderTexture::TrimPool();
     systems->world.EndFrame();
 }
 

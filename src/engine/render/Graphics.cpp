@@ -297,7 +297,6 @@ void RenderFrame() {
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
-    RenderTexture::TrimPool();
     ReportDeviceErrors();
     // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
     Device().lastFrame = std::exchange(Device().frame, {});
@@ -307,6 +306,11 @@ void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
     Light::PublishGlobals();
+    // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
+    RenderList list;
+    Collect(list, camera);
+    const SceneObject& eye = camera.Object();
+    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -314,10 +318,6 @@ void RenderCamera(Camera& camera) {
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     ClearArea(camera);
-    RenderList list;
-    Collect(list, camera);
-    const SceneObject& eye = camera.Object();
-    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     DrawList(list, {camera.ViewMatrix(), camera.ProjectionMatrix(), eye.Position()});
     glDisable(GL_SCISSOR_TEST);
 }

@@ -82,11 +82,10 @@ TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
     RenderTexture::ReleaseTemporary(RenderTexture::Create({8, 8}));
     EXPECT_EQ(RenderTexture::PooledCount(), 1);
 
-    // One that nobody takes is freed after a while.
-    for (int frame = 0; frame < 20; ++frame) {
-        Step();
-        RenderTexture::TrimPool();
-    }
+    // One that nobody takes is freed after a while, by the engine's frames; one dropped by its taker goes at once.
+    Ref<RenderTexture> dropped = RenderTexture::GetTemporary(32, 32).Get();
+    EXPECT_FALSE(dropped);
+    Step(20);
     EXPECT_FALSE(first);
     EXPECT_TRUE(held);
     EXPECT_EQ(RenderTexture::PooledCount(), 0);
