@@ -4,6 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
@@ -23,6 +24,7 @@ Engine* current = nullptr;
 struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
+    HttpClient http;
     PhysicsWorld physics;
     NavigationWorld navigation;
     World world;
@@ -39,6 +41,9 @@ Engine::Engine(EngineOptions engineOptions)
     current = this;
     systems = std::make_unique<Systems>();
     systems->window = std::move(window);
+    // A headless run is timed alike but heard by nobody.
+    if (options.window && !options.window->headless)
+        systems->audio.OpenDevice();
 }
 
 Engine::~Engine() {
@@ -60,6 +65,7 @@ void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
+    systems->http.Pump();
     StepPhysics();
     systems->navigation.Update(Time::Delta());
     systems->world.Update();
