@@ -4,9 +4,9 @@
 #include "desktop/DesktopCompanion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/net/Reachability.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Assets.h"
@@ -220,18 +220,12 @@ std::string DesktopLibrary::BannerSize() const {
     return fmt::format("{},{}", Screen::Width(), static_cast<int>(std::lround(bannerHeight * scale)));
 }
 
-// Without a tracking base nothing leaves the machine, and the stand-in adverts need no network, so "auto" is online.
 bool DesktopLibrary::IsOnline() const {
-    const std::string& network = settings.device.network;
-    if (network == "offline")
-        return false;
-    if (network == "auto" && !settings.tracking.trackBase.empty())
-        return Network::HasConnection();
-    return true;
+    return Network::IsReachable();
 }
 
 bool DesktopLibrary::IsOnWifi() const {
-    return IsOnline() && settings.device.network != "carrier";
+    return Network::Current() == Network::Reachability::ReachableViaLocalAreaNetwork;
 }
 
 DesktopCard* DesktopLibrary::Card() const {

@@ -4,6 +4,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/native/QVUtils.h"
+#include "services/ServicesSettings.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,7 @@ protected:
     }
 
     DesktopLibrary& Install(Settings settings = {}) {
+        ServicesSettings::Apply(settings);
         library.emplace(std::move(settings));
         NativeLibrary::Install(&*library);
         return *library;

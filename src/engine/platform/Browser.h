@@ -3,16 +3,15 @@
 #include <functional>
 #include <string_view>
 
-/// Opens web links in the system's browser, never through a shell.
+/// Opens web pages in the system's browser.
 namespace velmora::Browser {
 
-/// Whether the link is one that may be handed on: http or https, a host, and no spaces or control characters.
+/// Only an absolute http or https link, without spaces or control characters, is handed on. No shell ever sees it.
 bool IsWebLink(std::string_view url);
-
-/// Hands a web link to the system's browser; refuses, with a warning, anything else. Tells whether it was handed on.
+/// Answers whether the link was handed to the browser.
 bool Open(std::string_view url);
 
-/// Replaces the system's browser, such as in tests; an empty function restores it.
+/// Replaces the system's browser for the links that pass, such as in tests; an empty function restores it.
 void SetOpener(std::function<bool(std::string_view url)> opener);
 
 } // namespace velmora::Browser

@@ -14,6 +14,7 @@ namespace {
 constexpr Vec3 worldGravity{0.f, -9.81f, 0.f};
 constexpr float shortestCycle = 0.05f; ///< Seconds; a shorter looping cycle would spin within one frame.
 constexpr float shortestLife = 1e-3f;
+constexpr float shortestInterval = 1e-3f; ///< Between the repeats of a burst.
 constexpr std::string_view alphaShader = "UnlitTransparent";
 constexpr std::string_view additiveShader = "UnlitAdditive";
 constexpr std::string_view pictureProperty = "_MainTex";
@@ -183,11 +184,21 @@ void ParticleSystem::EmitOverCycle(float from, float until, float frameEnd) {
              birth = static_cast<float>(++rateEmitted) / rate)
             Spawn(frameEnd - birth);
     for (const ParticleBurst& burst : emission.bursts)
-        for (int cycle = 0; cycle < burst.cycles; ++cycle)
-            if (const float time = burst.time + static_cast<float>(cycle) * burst.interval;
-                time >= from && time < until)
-                for (int count = RoundToInt(burst.count.Draw(chance)); count > 0; --count)
-                    Spawn(frameEnd - time);
+        EmitBurst(burst, from, until, frameEnd);
+}
+
+// Only the repeats that fall within the frame are visited, so that a burst of many repeats costs nothing between them.
+void ParticleSystem::EmitBurst(const ParticleBurst& burst, float from, float until, float frameEnd) {
+    const float interval = std::max(burst.interval, shortestInterval);
+    const int first = std::max(CeilToInt((from - burst.time) / interval) - 1, 0);
+    for (int cycle = first; cycle < burst.cycles; ++cycle) {
+        const float time = burst.time + static_cast<float>(cycle) * interval;
+        if (time >= until)
+            return;
+        if (time >= from)
+            for (int count = RoundToInt(burst.count.Draw(chance)); count > 0; --count)
+                Spawn(frameEnd - time);
+    }
 }
 
 void ParticleSystem::Spawn(float age) {

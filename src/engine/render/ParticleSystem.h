@@ -50,7 +50,7 @@ public:
 
     float duration = 5.f; ///< Seconds of a cycle.
     bool looping = true;
-    bool playOnAwake = true;
+    bool playOnAwake = true; ///< Plays whenever its object is switched on.
     FloatRange startDelay;
     FloatRange startLifetime{5.f, 5.f};
     FloatRange startSpeed{5.f, 5.f};
@@ -84,6 +84,7 @@ private:
     void Advance(float seconds);
     void EmitFor(float seconds);
     void EmitOverCycle(float from, float until, float frameEnd);
+    void EmitBurst(const ParticleBurst& burst, float from, float until, float frameEnd);
     /// `age` is how long ago in this frame it was born, so that births spread over the frame.
     void Spawn(float age);
     Particle Born();

@@ -13,6 +13,7 @@
 #include "framework/native/QVUtils.h"
 #include "framework/sound/Voice.h"
 #include "framework/text/SettingAsset.h"
+#include "services/cross/CrossPromoView.h"
 
 #include <cmath>
 
@@ -92,14 +93,15 @@ bool GameUtil::IsPad(Vec2i screenSize) {
 }
 
 void GameUtil::ShowCrossPromoView(float x, float y, float width, float height, float rotate) {
-    if (!crossPromoView)
+    CrossPromoView* view = CrossPromoView::_instance.Get();
+    if (!view)
         return;
-    if (!crossPromoView->IsReady()) {
+    if (!view->IsReady()) {
         Log::Info("Cross is not ready");
         return;
     }
     Log::Info("Cross will show");
-    crossPromoView->Show(x, y, width, height, rotate, false, "");
+    view->Show(x, y, width, height, rotate, false, "");
 }
 
 void GameUtil::ShowCrossPromoView(UiImage& image, Canvas& canvas, Camera& cam, CrossHorizontalType xtype,
@@ -121,10 +123,11 @@ void GameUtil::ShowCrossPromoView(UiImage& image, Camera& cam) {
 }
 
 void GameUtil::HideCrossPromoView() {
-    if (!crossPromoView)
+    CrossPromoView* view = CrossPromoView::_instance.Get();
+    if (!view)
         return;
     Log::Info("hide Cross");
-    crossPromoView->Hide(false);
+    view->Hide(false);
 }
 
 // Both coordinates are measured from the canvas's left and bottom edges, whatever edge the image is anchored to.

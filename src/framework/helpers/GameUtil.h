@@ -13,18 +13,6 @@ class ParticleSystem;
 class SceneObject;
 class UiImage;
 
-/// The companion library's cross-promotion view, as the placement helpers reach it. Whoever owns the view registers
-/// it here while it exists; with none registered the helpers do nothing.
-class CrossPromoSurface {
-public:
-    virtual ~CrossPromoSurface() = default;
-    virtual bool IsReady() = 0;
-    /// `x` and `y` from the screen's left and bottom, 0 to 1; the size in pixels; the turn in degrees.
-    virtual void Show(float x, float y, float width, float height, float rotate, bool feedList,
-                      const std::string& titleFontColor) = 0;
-    virtual void Hide(bool feedList) = 0;
-};
-
 /// Helpers that many scenes share: particles that start and stop smoothly, haptic taps behind the player's switch,
 /// the language and tablet questions, all touch input on or off, and placing the cross-promotion view over a
 /// placeholder picture. Static only.
@@ -67,8 +55,6 @@ public:
     static void HideCrossPromoView();
     static CrossPlacement PlaceCrossPromoView(UiImage& image, Canvas& canvas, Camera& cam, CrossHorizontalType xtype,
                                               CrossVerticalType ytype);
-
-    static inline CrossPromoSurface* crossPromoView = nullptr;
 
 private:
     static CrossPlacement Measure(SceneObject& image, Camera& cam, float x, float y);

@@ -5,6 +5,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "framework/native/QVUtils.h"
 #include "framework/sound/Voice.h"
+#include "services/cross/CrossPromoView.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -94,29 +95,35 @@ TEST_F(GameUtilTest, TouchCanBeSwitchedOffForEveryEventSystem) {
 }
 
 /// A cross-promotion view that writes down what it is asked.
-class FakeCross : public CrossPromoSurface {
+class FakeCross : public CrossPromoView::CrossPromoInterface {
 public:
+    explicit FakeCross(std::vector<std::string>& calls, const bool& ready) : calls(calls), ready(ready) {}
     bool IsReady() override { return ready; }
-    void Show(float x, float y, float width, float height, float rotate, bool feedList, const std::string&) override {
-        calls.push_back(fmt::format("show {} {} {} {} {} {}", x, y, width, height, rotate, feedList));
+    void Show(float x, float y, float width, float height, float rotate) override {
+        calls.push_back(fmt::format("show {} {} {} {} {}", x, y, width, height, rotate));
     }
-    void Hide(bool feedList) override { calls.push_back(fmt::format("hide {}", feedList)); }
+    void Hide() override { calls.push_back("hide"); }
+    void ShowFeedList(float, float, float, float, const std::string&) override { calls.push_back("feed"); }
+    void HideFeedList() override { calls.push_back("hide feed"); }
 
-    bool ready = false;
-    std::vector<std::string> calls;
+    std::vector<std::string>& calls;
+    const bool& ready;
 };
 
 TEST_F(GameUtilTest, TheCrossPromotionViewShowsOnlyWhenReady) {
     GameUtil::ShowCrossPromoView(0.5f, 0.5f, 100, 50, 0);
     GameUtil::HideCrossPromoView();
-    FakeCross cross;
-    GameUtil::crossPromoView = &cross;
+    std::vector<std::string> calls;
+    bool ready = false;
+    CrossPromoView::makeImplementation = [&] { return std::make_unique<FakeCross>(calls, ready); };
+    CrossPromoView::Init();
+    Step();
     GameUtil::ShowCrossPromoView(0.5f, 0.5f, 100, 50, 0);
-    cross.ready = true;
+    ready = true;
     GameUtil::ShowCrossPromoView(0.5f, 0.25f, 100, 50, -10);
     GameUtil::HideCrossPromoView();
-    GameUtil::crossPromoView = nullptr;
-    EXPECT_EQ(cross.calls, (std::vector<std::string>{"show 0.5 0.25 100 50 -10 false", "hide false"}));
+    CrossPromoView::makeImplementation = {};
+    EXPECT_EQ(calls, (std::vector<std::string>{"show 0.5 0.25 100 50 -10", "hide"}));
 }
 
 } // namespace

@@ -19,8 +19,8 @@ struct PointerEventData {
     float scrollDelta = 0.f;
 
     /// What lies under the pointer now, and what lay under it at the press.
-    RaycastHit currentRaycast;
-    RaycastHit pressRaycast;
+    PointerHit currentRaycast;
+    PointerHit pressRaycast;
 
     /// The object that the pointer is over, the one that took the press (null when the press went nowhere or a drag
     /// of another object ended it), the object that was hit at the press, and the one that takes the drag.

@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-bool InFront(const RaycastHit& a, const RaycastHit& b) {
+bool InFront(const PointerHit& a, const PointerHit& b) {
     if (a.inInterface != b.inInterface)
         return a.inInterface;
     if (a.sortingOrder != b.sortingOrder)

@@ -8,7 +8,7 @@
 namespace velmora {
 
 /// What a pointer is over.
-struct RaycastHit {
+struct PointerHit {
     Ref<SceneObject> object;
     Vec3 worldPosition;
     /// Along the ray that found it, for hits of the same order.
@@ -21,7 +21,7 @@ struct RaycastHit {
 };
 
 /// Whether `a` is in front of `b`.
-bool InFront(const RaycastHit& a, const RaycastHit& b);
+bool InFront(const PointerHit& a, const PointerHit& b);
 
 /// Finds what lies under a screen point for the event system: a canvas for its graphics, or the physics of the scene
 /// for objects that take pointer events. A raycaster registers itself while it runs.
@@ -30,7 +30,7 @@ public:
     virtual ~Raycaster() = default;
 
     /// Adds the hits under the point, in pixels of the game's screen, in any order.
-    virtual void Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const = 0;
+    virtual void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const = 0;
 
     static std::span<Raycaster* const> All() { return all; }
 

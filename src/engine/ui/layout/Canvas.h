@@ -61,7 +61,7 @@ public:
 
     /// The ray from the viewer through a point of the screen.
     Ray ScreenRay(Vec2 screenPoint) const;
-    void Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const override;
+    void Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) const override;
 
     RenderMode renderMode = RenderMode::Overlay;
     /// For a camera canvas: how far in front of its camera it stands.

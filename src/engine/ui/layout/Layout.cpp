@@ -21,9 +21,9 @@ void Fit(RectTransform& rect) {
         return;
     // The width first: a text's height depends on it.
     if (fitter->horizontalFit != ContentSizeFitter::Fit::Unconstrained)
-        rect.SetSize(Axis::Horizontal, Fitted(fitter->horizontalFit, Layout::SizesOf(rect), 0));
+        rect.SetSize(RectAxis::Horizontal, Fitted(fitter->horizontalFit, Layout::SizesOf(rect), 0));
     if (fitter->verticalFit != ContentSizeFitter::Fit::Unconstrained)
-        rect.SetSize(Axis::Vertical, Fitted(fitter->verticalFit, Layout::SizesOf(rect), 1));
+        rect.SetSize(RectAxis::Vertical, Fitted(fitter->verticalFit, Layout::SizesOf(rect), 1));
 }
 
 template <class Visit>

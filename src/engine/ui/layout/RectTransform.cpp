@@ -56,7 +56,7 @@ Box2 RectTransform::Rect() const {
     return {-pivot * size, (Vec2(1.f) - pivot) * size};
 }
 
-void RectTransform::SetSize(Axis axis, float size) {
+void RectTransform::SetSize(RectAxis axis, float size) {
     const auto index = static_cast<int>(axis);
     sizeDelta[index] += size - Size()[index];
     Apply();

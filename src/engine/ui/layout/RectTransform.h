@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-enum class Axis { Horizontal, Vertical };
+enum class RectAxis { Horizontal, Vertical };
 
 /// The rectangle of an interface element, placed by anchors in the rectangle of its parent. It owns the x and y of its
 /// object's local position, which it keeps at the pivot; rotation, scale and z stay the object's. It lives on its
@@ -35,7 +35,7 @@ public:
     Box2 Rect() const;
     Vec2 Size() const { return Rect().Size(); }
     /// Sets the size along one axis without moving the anchors.
-    void SetSize(Axis axis, float size);
+    void SetSize(RectAxis axis, float size);
     void SetSize(Vec2 size);
     /// Places the rectangle on this box of the parent's space, whatever the anchors.
     void SetRectInParent(const Box2& box);

@@ -77,8 +77,7 @@ void Text::Populate(UiMesh& mesh) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         mesh.Clear();
         atlasGeneration = font.Atlas().Generation();
-        laidPixelsPerUnit = PixelsPerUnit();
-        laid = LayOutText(Styled(), settings, Rect().Rect(), laidPixelsPerUnit, font);
+        Laid();
         if (outlineWidth > 0.f)
             AddGlyphs(mesh, std::max(1, RoundToInt(outlineWidth * laidPixelsPerUnit)), outlineColor);
         AddGlyphs(mesh, 0, {});
@@ -102,6 +101,19 @@ void Text::AddGlyphs(UiMesh& mesh, int outline, Color lineColor) {
     }
 }
 
+const TextLayoutResult& Text::Laid() const {
+    const float pixelsPerUnit = PixelsPerUnit();
+    const Box2 rect = Rect().Rect();
+    // Versions start at 0, so the first call always lays out.
+    if (laidVersion != Version() + 1 || laidRect != rect || laidPixelsPerUnit != pixelsPerUnit) {
+        laid = LayOutText(Styled(), settings, rect, pixelsPerUnit, Font::Default());
+        laidVersion = Version() + 1;
+        laidRect = rect;
+        laidPixelsPerUnit = pixelsPerUnit;
+    }
+    return laid;
+}
+
 Vec2 Text::PreferredSize(float width) const {
     TextSettings unshrunk = settings;
     unshrunk.bestFit = false;
@@ -118,7 +130,7 @@ Vec2 Text::PreferredSize(float width) const {
 
 std::string Text::LinkAt(Vec2 localPoint) const {
     const StyledText styled = Styled();
-    for (const PlacedChar& placed : laid.chars) {
+    for (const PlacedChar& placed : Laid().chars) {
         const Box2 box{{placed.pen.x, placed.pen.y - placed.descender},
                        {placed.pen.x + placed.advance, placed.pen.y + placed.ascender}};
         if (placed.link >= 0 && box.Contains(localPoint))

@@ -24,8 +24,8 @@ public:
     AssetRef<Texture> MainTexture() const override;
     Vec2 PreferredSize(float width) const override;
 
-    /// The layout of the latest mesh.
-    const TextLayoutResult& Laid() const { return laid; }
+    /// The layout for the current text, rectangle and screen; made again when any of them has changed.
+    const TextLayoutResult& Laid() const;
     /// The target of the link under a point of the element's space; empty when there is none.
     std::string LinkAt(Vec2 localPoint) const;
     /// The same for a point of the screen.
@@ -43,8 +43,11 @@ private:
     TextSettings settings;
     Color outlineColor = Color::black;
     float outlineWidth = 0.f; ///< Canvas units; 0 draws none.
-    TextLayoutResult laid;
-    float laidPixelsPerUnit = 0.f;
+    // A cache of `Laid`, which hit tests may ask for before anything is drawn.
+    mutable TextLayoutResult laid;
+    mutable float laidPixelsPerUnit = 0.f;
+    mutable uint64_t laidVersion = 0;
+    mutable Box2 laidRect;
     uint32_t atlasGeneration = 0;
 };
 
