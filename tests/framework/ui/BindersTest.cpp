@@ -1,11 +1,15 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/ui/PanelModel.h"
+#include "framework/ui/binders/AnimatorRandomBinder.h"
 #include "framework/ui/binders/FocusIndexedItemBinder.h"
 #include "framework/ui/binders/ImageAlphaSetter.h"
+#include "framework/ui/binders/ImageBinder.h"
 #include "framework/ui/binders/MoveShowEffectBinder.h"
 #include "framework/ui/binders/MultiConditionBinder.h"
 #include "framework/ui/binders/ParticlePlayBinder.h"
@@ -228,6 +232,48 @@ TEST_F(BindersTest, ALoadedEffectReplaysOnTheSamePathAndAReplacedOneLivesTwoSeco
     EXPECT_EQ(loader.Object().ChildCount(), 1) << "the old effect lives on";
     StepSeconds(1.f);
     EXPECT_EQ(loader.Object().ChildCount(), 0);
+}
+
+TEST_F(BindersTest, AnAnimatorTakesValuesOnARandomParameterAndKeepsAnEarlyTriggerForOneFrame) {
+    WriteContent("Anim/Moods.json",
+                 R"({"parameters": [{"name": "Happy", "type": "Bool"}, {"name": "Glad", "type": "Bool"},
+        {"name": "Hop", "type": "Trigger"}], "layers": [{"name": "Base", "states": [{"name": "Idle"}]}]})");
+    AnimatorRandomBinder& mood = Put<AnimatorRandomBinder>(R"({"name": "face", "Animator": {"controller": "Anim/Moods"},
+        "AnimatorRandomBinder": {"path": "PanelModel.Show", "parameterNames": ["Happy", "Glad"]}})");
+    Animator& animator = *mood.Object().Get<Animator>();
+    model->SetShow(true);
+    EXPECT_TRUE(animator.GetBool("Happy") || animator.GetBool("Glad"));
+
+    AnimatorRandomBinder& hop = Put<AnimatorRandomBinder>(R"({"name": "hop", "Animator": {"controller": "Anim/Moods"},
+        "AnimatorRandomBinder": {"path": "PanelModel.Cue", "parameterType": "Trigger", "parameterNames": ["Hop"]}})");
+    Animator& hopper = *hop.Object().Get<Animator>();
+    hop.Object().SetActive(false);
+    model->cue.Set();
+    hop.Object().SetActive(true);
+    EXPECT_TRUE(hopper.GetBool("Hop")) << "re-enabled within the frame, the trigger is set";
+    hopper.ResetTrigger("Hop");
+    hop.Object().SetActive(false);
+    model->cue.Set();
+    Step(2);
+    hop.Object().SetActive(true);
+    EXPECT_FALSE(hopper.GetBool("Hop")) << "too late";
+
+    Put<AnimatorRandomBinder>(R"({"name": "bare", "AnimatorRandomBinder": {"path": "PanelModel.Show"}})");
+    EXPECT_TRUE(errors.Take("Require Animator Component"));
+}
+
+TEST_F(BindersTest, AnImageLoadsItsPictureByPathAndKeepsItWhenThereIsNone) {
+    ImageBinder& binder = Put<ImageBinder>(R"({"name": "icon", "UiImage": {"picture": "UI/Coin"},
+        "ImageBinder": {"path": "PanelModel.Name"}})");
+    const UiImage& image = *binder.Object().Get<UiImage>();
+    model->SetName("UI/Star");
+    EXPECT_EQ(image.Picture(), Assets::Load<Texture>("UI/Star"));
+    model->SetName("UI/NoSuchPicture");
+    EXPECT_TRUE(errors.Take("没有要加载的图片:UI/NoSuchPicture"));
+    EXPECT_TRUE(errors.Take("没有要加载的图片:")) << "the empty path that the model held at the start";
+    EXPECT_EQ(image.Picture(), Assets::Load<Texture>("UI/Star"));
+    Put<ImageBinder>(R"({"name": "raw", "ImageBinder": {"path": "PanelModel.Name", "type": "RawImage"}})");
+    EXPECT_TRUE(errors.Take("Require RawImage Component"));
 }
 
 } // namespace
