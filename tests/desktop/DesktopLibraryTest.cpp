@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/native/QVUtils.h"
 #include "services/ServicesSettings.h"
+#include "services/ads/AdsManager.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -184,6 +185,24 @@ TEST_F(DesktopLibraryTest, LinksOpenWithoutTheInAppSuffixAndOnlyOnTheWeb) {
     Q::OpenURL("file:///etc/passwd", false);
     Q::OpenURL("https://example.test/;xdg-open", false);
     EXPECT_THAT(opened, ElementsAre("https://example.test/privacy", "https://example.test/;xdg-open"));
+}
+
+TEST_F(DesktopLibraryTest, TheAdvertManagerGrantsAWatchedVideoAndRefusesOneClosedEarly) {
+    DesktopLibrary& companion = Install();
+    AdsManager::Init();
+    AdsManager::showToastByKey = [](const std::string&) {};
+    std::vector<std::string> closes;
+    const auto watch = [&] {
+        return AdsManager::ShowRewardAds(AdsManager::ERewardVideoType::WatchVideoUnlockVIPLevel, true, nullptr,
+                                         [&](bool granted) { closes.push_back(granted ? "granted" : "refused"); });
+    };
+    ASSERT_TRUE(watch());
+    ASSERT_TRUE(StepUntil([&] { return !closes.empty(); }, 5.f));
+    ASSERT_TRUE(watch());
+    StepSeconds(1.f);
+    companion.Card()->closeButton->Press();
+    ASSERT_TRUE(StepUntil([&] { return closes.size() == 2; }, 2.f));
+    EXPECT_THAT(closes, ElementsAre("granted", "refused"));
 }
 
 } // namespace
