@@ -234,6 +234,28 @@ TEST_F(BindersTest, ALoadedEffectReplaysOnTheSamePathAndAReplacedOneLivesTwoSeco
     EXPECT_EQ(loader.Object().ChildCount(), 0);
 }
 
+TEST_F(BindersTest, AnEffectPlaysOnItsTriggerAndStopsAtOnceOrSmoothly) {
+    struct Case {
+        bool smooth;
+        bool activeAfterStop;
+    };
+    for (const Case& test : {Case{false, true}, Case{true, false}}) {
+        ParticlePlayBinder& player = Put<ParticlePlayBinder>(fmt::format(
+            R"({{"name": "sparkle", "children": [{{"name": "fx", "ParticleSystem": {{"playOnAwake": false}}}}],
+                "ParticlePlayBinder": {{"sourcePath": "PanelModel.Cue", "fx": "fx", "useSmooth": {}}}}})",
+            test.smooth));
+        ParticleSystem& fx = *player.fx;
+        model->cue.Set();
+        EXPECT_TRUE(fx.IsPlaying()) << test.smooth;
+        StepSeconds(0.5f);
+        model->cue.Reset();
+        EXPECT_FALSE(fx.IsEmitting()) << test.smooth;
+        StepSeconds(1.2f);
+        EXPECT_EQ(fx.Object().IsActiveSelf(), test.activeAfterStop) << test.smooth;
+        player.Object().DestroyNow();
+    }
+}
+
 TEST_F(BindersTest, AnAnimatorTakesValuesOnARandomParameterAndKeepsAnEarlyTriggerForOneFrame) {
     WriteContent("Anim/Moods.json",
                  R"({"parameters": [{"name": "Happy", "type": "Bool"}, {"name": "Glad", "type": "Bool"},
