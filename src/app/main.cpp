@@ -1,7 +1,13 @@
 #include "app/Launch.h"
+#include "desktop/analytics/DesktopAttributionClient.h"
+#include "desktop/analytics/DesktopSocialClient.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "services/ServicesSettings.h"
+#include "services/analytics/AdjustEventHelper.h"
+#include "services/analytics/FacebookEventHelper.h"
+#include "services/tracking/BrightcaskHelper.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -11,6 +17,8 @@
 namespace {
 
 constexpr const char* firstScene = "Init";
+/// What is still being sent when the game quits gets this long.
+constexpr float quitSendingSeconds = 1.f;
 
 int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
@@ -18,6 +26,11 @@ int Play(const velmora::LaunchOptions& options) {
     Log::SetVerbose(options.verbose);
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    ServicesSettings::Apply(launch.settings);
+    DesktopSocialClient social;
+    DesktopAttributionClient attribution;
+    FacebookEventHelper::client = &social;
+    AdjustEventHelper::client = &attribution;
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;
@@ -25,6 +38,9 @@ int Play(const velmora::LaunchOptions& options) {
     });
     World::LoadScene(firstScene);
     const int code = application.Run();
+    BrightcaskHelper::FlushForQuit(quitSendingSeconds);
+    FacebookEventHelper::client = nullptr;
+    AdjustEventHelper::client = nullptr;
     return failed ? 1 : code;
 }
 
