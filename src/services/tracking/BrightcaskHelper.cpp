@@ -358,17 +358,17 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
         if (transfer->body.empty())
             Log::Info("<color=#00FF00>BK request successed:</color>{}", SecretMask::Apply(body));
         else
-            Log::Warning("BK Server response error is:{}", transfer->body);
+            Log::Warning("BK Server response error is:{}", SecretMask::Apply(transfer->body));
         co_return;
     }
     if (std::to_string(transfer->status).starts_with('5')) {
         CheckResend(url, body, events, needServerCallBack, sendNum);
-        Log::Warning("BK Server error1 is :{},{}", transfer->status, transfer->body);
+        Log::Warning("BK Server error1 is :{},{}", transfer->status, SecretMask::Apply(transfer->body));
         co_return;
     }
     if (needServerCallBack)
         ResetSend();
-    Log::Warning("BK Server error2 is :{},{}", transfer->status, transfer->body);
+    Log::Warning("BK Server error2 is :{},{}", transfer->status, SecretMask::Apply(transfer->body));
 }
 
 void BrightcaskHelper::CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack,

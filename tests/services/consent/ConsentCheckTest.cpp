@@ -114,6 +114,11 @@ TEST_F(ConsentBannerTest, ComesUpOnceThenGivesWayToTheButtonAndGoesWhenConsentIs
     Step();
     EXPECT_FALSE(TopGdprTips::Inst);
     EXPECT_FALSE(TopGdprTips::ButtonShow);
+
+    Preferences::SetInt(Gdpr::ADVERTISING, 1);
+    TopGdprTips::Create();
+    Step();
+    EXPECT_TRUE(TopGdprTips::Inst) << "a later refusal brings it back";
 }
 
 TEST_F(ConsentBannerTest, ATapEndsTheLevelThenOpensTheSwitches) {
