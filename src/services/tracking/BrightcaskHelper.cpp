@@ -342,33 +342,39 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
                                                       .timeoutSeconds = requestTimeout,
                                                       .caFile = caFile});
     co_await transfer->Finished();
-    if (transfer->failure != HttpFailure::None) {
-        const std::string error =
-            transfer->failure == HttpFailure::Timeout ? std::string(timeoutError) : transfer->error;
-        if (transfer->failure == HttpFailure::Timeout)
-            CheckResend(url, body, events, needServerCallBack, sendNum);
+    HandleAnswer(*transfer, std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
+}
+
+// Only 200 with an empty body is success; a time-out or a 5xx is worth one more try; anything else is dropped.
+void BrightcaskHelper::HandleAnswer(const HttpTransfer& transfer, std::string url, std::string body, std::string events,
+                                    bool needServerCallBack, int sendNum) {
+    if (transfer.failure != HttpFailure::None) {
+        const bool timedOut = transfer.failure == HttpFailure::Timeout;
+        if (timedOut)
+            CheckResend(std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
         else if (needServerCallBack)
             ResetSend();
-        Log::Warning("BK error is :{}", error);
-        co_return;
+        Log::Warning("BK error is :{}", timedOut ? std::string(timeoutError) : transfer.error);
+        return;
     }
-    if (transfer->status == 200) {
+    const std::string answer = SecretMask::Apply(transfer.body);
+    if (transfer.status == 200) {
         if (needServerCallBack)
             ResetSend();
-        if (transfer->body.empty())
+        if (answer.empty())
             Log::Info("<color=#00FF00>BK request successed:</color>{}", SecretMask::Apply(body));
         else
-            Log::Warning("BK Server response error is:{}", SecretMask::Apply(transfer->body));
-        co_return;
+            Log::Warning("BK Server response error is:{}", answer);
+        return;
     }
-    if (std::to_string(transfer->status).starts_with('5')) {
-        CheckResend(url, body, events, needServerCallBack, sendNum);
-        Log::Warning("BK Server error1 is :{},{}", transfer->status, SecretMask::Apply(transfer->body));
-        co_return;
+    if (std::to_string(transfer.status).starts_with('5')) {
+        CheckResend(std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
+        Log::Warning("BK Server error1 is :{},{}", transfer.status, answer);
+        return;
     }
     if (needServerCallBack)
         ResetSend();
-    Log::Warning("BK Server error2 is :{},{}", transfer->status, SecretMask::Apply(transfer->body));
+    Log::Warning("BK Server error2 is :{},{}", transfer.status, answer);
 }
 
 void BrightcaskHelper::CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack,

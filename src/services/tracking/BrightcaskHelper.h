@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+class HttpTransfer;
 struct UnlockTemplate;
 struct ScrollItemTemplate;
 
@@ -155,6 +156,8 @@ private:
     void DoSend(const std::string& json, bool needServerCallBack);
     std::string RequestBody(const std::string& json);
     Routine Post(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
+    void HandleAnswer(const HttpTransfer& transfer, std::string url, std::string body, std::string events,
+                      bool needServerCallBack, int sendNum);
     void CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
     void ResetSend();
     void OnResume();
