@@ -1,6 +1,9 @@
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/layout/Canvas.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/native/NativeLibrary.h"
@@ -129,6 +132,22 @@ TEST_F(ConsentSceneTest, RefusingAnalyticsLeadsThroughTheWarningToTheRoom) {
     EXPECT_THAT(library.calls, testing::Contains("132 1")) << "advertising stays allowed";
     EXPECT_TRUE(Gdpr::IsUserChoose());
     EXPECT_TRUE(StepUntil([] { return World::SceneName() == Gdpr::roomSceneName; }, 5.f));
+}
+
+TEST_F(ConsentSceneTest, APlayerTapsThroughToTheSwitches) {
+    Open(1);
+    for (const char* button : {"page1/card/manage", "page2/card/next"}) {
+        const RectTransform& rect = *Find(button).Get<RectTransform>();
+        const auto corners = rect.WorldCorners();
+        const Vec2 screen = WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
+        Input::InjectPointerDown(0, screen);
+        Step();
+        Input::InjectPointerUp(0, screen);
+        Step(2);
+    }
+    EXPECT_TRUE(Shown("page3"));
+    EXPECT_FALSE(Shown("page1"));
+    EXPECT_FALSE(Shown("page2"));
 }
 
 TEST_F(ConsentSceneTest, TheWarningPageOpenedAloneKeepsTheStoredChoices) {
