@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "flow/startup/ApplicationScene.h"
 #include "services/ServicesSettings.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/FacebookEventHelper.h"
@@ -24,13 +25,16 @@ int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
     const Launch launch = Launch::Prepare(options);
     Log::SetVerbose(options.verbose);
-    Application application(
-        EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
     ServicesSettings::Apply(launch.settings);
+    ApplicationScene::trackingAppId = launch.settings.tracking.appId;
+    ApplicationScene::trackingAppKey = launch.settings.tracking.appKey;
+    ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;
     DesktopSocialClient social;
     DesktopAttributionClient attribution;
     FacebookEventHelper::client = &social;
     AdjustEventHelper::client = &attribution;
+    Application application(
+        EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;

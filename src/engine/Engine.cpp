@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +41,9 @@ Engine::Engine(EngineOptions engineOptions)
     current = this;
     systems = std::make_unique<Systems>();
     systems->window = std::move(window);
+    // A headless run is timed alike but heard by nobody.
+    if (options.window && !options.window->headless)
+        systems->audio.OpenDevice();
 }
 
 Engine::~Engine() {
@@ -70,6 +74,7 @@ void Engine::Step(float seconds) {
         Graphics::RenderFrame();
         systems->window->Present();
     }
+    RenderTexture::TrimPool();
     systems->world.EndFrame();
 }
 

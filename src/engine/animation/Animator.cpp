@@ -144,7 +144,7 @@ bool Animator::IsInitialized() const {
 }
 
 bool Animator::Started() const {
-    return controller && started == controller.Get();
+    return controller && started == controller;
 }
 
 void Animator::OnEnable() {
@@ -158,7 +158,7 @@ void Animator::OnLateUpdate() {
 void Animator::Start() {
     runs.clear();
     values.clear();
-    started = controller.Get();
+    started = controller;
     if (!started)
         return;
     for (const AnimatorLayer& layer : started->layers)
@@ -332,7 +332,11 @@ bool Animator::Allows(const AnimatorTransition& transition, size_t layer, const 
             return false;
     }
     for (const AnimatorCondition& condition : transition.conditions) {
-        const float value = values[static_cast<size_t>(controller->ParameterIndex(condition.parameter))];
+        // A controller made in code may name a parameter that it lacks; files are checked when they load.
+        const int index = controller->ParameterIndex(condition.parameter);
+        if (index < 0)
+            return false;
+        const float value = values[static_cast<size_t>(index)];
         const bool holds = [&] {
             switch (condition.mode) {
             case ConditionMode::If: return value != 0.f;

@@ -94,7 +94,8 @@ private:
 
     std::vector<LayerRun> runs;
     std::vector<float> values;
-    const AnimatorController* started = nullptr;
+    /// Held, so that a controller that replaces it can never take its place in memory unnoticed.
+    AssetRef<AnimatorController> started;
 };
 
 } // namespace velmora

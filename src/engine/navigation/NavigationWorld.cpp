@@ -17,8 +17,6 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
-#include <cstring>
-
 namespace velmora {
 namespace {
 
@@ -33,6 +31,8 @@ constexpr float searchAcross = 2.f;
 constexpr float searchUp = 4.f;
 /// A script that moves a running agent by more than this puts it there, as if it had been switched off and on.
 constexpr float warpDistance = 0.01f;
+/// A destination farther than this beside the mesh can never be reached as closely as walkers look for.
+constexpr float offMeshWarning = 0.1f;
 /// Below this speed an agent keeps its heading.
 constexpr float turningSpeed = 0.01f;
 
@@ -115,7 +115,8 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
                                                             : NavMesh::walkable;
     const Mat4& toWorld = object.WorldMatrix();
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        geometry.AddBox(box->center, box->size, toWorld, RecastArea(area));
+        const BoxCollider::Measures measures = box->Measure();
+        geometry.AddBox(measures.center, measures.size, toWorld, RecastArea(area));
     } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
         geometry.AddBox(sphere->center, Vec3(2.f * sphere->radius), toWorld, RecastArea(area));
     } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
@@ -155,6 +156,107 @@ float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
+rcConfig ConfigFor(const NavMeshSurface& surface) {
+    rcConfig config{};
+    config.cs = surface.cellSize;
+    config.ch = surface.cellHeight;
+    config.walkableSlopeAngle = surface.maxSlope;
+    config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
+    config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
+    config.walkableRadius = CeilToInt(surface.agentRadius / config.cs);
+    config.maxEdgeLen = static_cast<int>(longestEdge / config.cs);
+    config.maxSimplificationError = edgeError;
+    config.minRegionArea = smallestRegion;
+    config.mergeRegionArea = mergedRegion;
+    config.maxVertsPerPoly = cornersPerPolygon;
+    config.detailSampleDist = detailSpacing * config.cs;
+    config.detailSampleMaxError = detailError * config.ch;
+    return config;
+}
+
+/// The cells where an agent can stand, shrunk by its radius from walls and drops; null when Recast fails.
+Owned<rcCompactHeightfield, rcFreeCompactHeightfield> MeasureGround(rcContext& context, rcConfig& config,
+                                                                    Geometry& geometry) {
+    const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
+    const int triangleCount = static_cast<int>(geometry.areas.size());
+    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    // Faces too steep to stand on are walls, whatever area their collider gave them.
+    std::vector<unsigned char> flat(geometry.areas.size(), RC_NULL_AREA);
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), vertexCount,
+                            geometry.triangles.data(), triangleCount, flat.data());
+    for (size_t triangle = 0; triangle < flat.size(); ++triangle)
+        geometry.areas[triangle] = flat[triangle] == RC_NULL_AREA ? RC_NULL_AREA : geometry.areas[triangle];
+
+    const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
+                             config.ch) ||
+        !rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(),
+                              geometry.areas.data(), triangleCount, *solid, config.walkableClimb))
+        return nullptr;
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> ground(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *ground) ||
+        !rcErodeWalkableArea(&context, config.walkableRadius, *ground))
+        return nullptr;
+    return ground;
+}
+
+/// Polygons over the cells where agents can stand, for Detour; null when there are none.
+Owned<dtNavMesh, dtFreeNavMesh> MakeMesh(rcContext& context, const rcConfig& config, rcCompactHeightfield& ground,
+                                         float agentRadius) {
+    const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+    const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
+    const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    const bool built = rcBuildDistanceField(&context, ground) &&
+                       rcBuildRegions(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
+                       rcBuildContours(&context, ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
+                       rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
+                       rcBuildPolyMeshDetail(&context, *polygons, ground, config.detailSampleDist,
+                                             config.detailSampleMaxError, *detail);
+    if (!built || polygons->npolys == 0)
+        return nullptr;
+    for (int polygon = 0; polygon < polygons->npolys; ++polygon) {
+        const int area = polygons->areas[polygon] - 1;
+        polygons->flags[polygon] =
+            static_cast<unsigned short>(1u << (area >= 0 && area < NavMesh::mostAreas ? area : 0));
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polygons->verts;
+    params.vertCount = polygons->nverts;
+    params.polys = polygons->polys;
+    params.polyAreas = polygons->areas;
+    params.polyFlags = polygons->flags;
+    params.polyCount = polygons->npolys;
+    params.nvp = polygons->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = static_cast<float>(config.walkableHeight) * config.ch;
+    params.walkableRadius = agentRadius;
+    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
+    rcVcopy(params.bmin, polygons->bmin);
+    rcVcopy(params.bmax, polygons->bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size))
+        return nullptr;
+    Owned<dtNavMesh, dtFreeNavMesh> mesh(dtAllocNavMesh());
+    if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return nullptr;
+    }
+    return mesh;
+}
+
 } // namespace
 
 /// What Recast and Detour hold for the open scene.
@@ -190,65 +292,20 @@ bool NavigationWorld::HasMesh() const {
 }
 
 void NavigationWorld::Build(const NavMeshSurface& surface) {
+    detour->surface = &surface;
+    detour->agentRadius = surface.agentRadius;
+    detour->config = ConfigFor(surface);
     Geometry geometry;
     for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
         if (collider->IsRunning())
             AddCollider(geometry, *collider, surface);
-    detour->surface = &surface;
-    detour->ground.reset();
-    if (geometry.triangles.empty()) {
+    detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
+    if (geometry.triangles.empty())
         Log::Warning("{}: there is no ground for the navigation mesh", surface.Object().FullPath());
-        Carve();
-        return;
-    }
-
-    rcConfig& config = detour->config;
-    config = {};
-    config.cs = surface.cellSize;
-    config.ch = surface.cellHeight;
-    config.walkableSlopeAngle = surface.maxSlope;
-    config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
-    config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
-    config.walkableRadius = CeilToInt(surface.agentRadius / config.cs);
-    config.maxEdgeLen = static_cast<int>(longestEdge / config.cs);
-    config.maxSimplificationError = edgeError;
-    config.minRegionArea = smallestRegion;
-    config.mergeRegionArea = mergedRegion;
-    config.maxVertsPerPoly = cornersPerPolygon;
-    config.detailSampleDist = detailSpacing * config.cs;
-    config.detailSampleMaxError = detailError * config.ch;
-    detour->agentRadius = surface.agentRadius;
-    const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
-    const int triangleCount = static_cast<int>(geometry.areas.size());
-    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-
-    rcContext& context = detour->context;
-    const Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> ground(rcAllocCompactHeightfield());
-    // Faces too steep to stand on are walls, whatever area their collider gave them.
-    std::vector<unsigned char> steep(geometry.areas.size(), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, geometry.vertices.data(), vertexCount,
-                            geometry.triangles.data(), triangleCount, steep.data());
-    for (size_t triangle = 0; triangle < steep.size(); ++triangle)
-        geometry.areas[triangle] = steep[triangle] ? geometry.areas[triangle] : RC_NULL_AREA;
-    const bool built =
-        rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax, config.cs,
-                            config.ch) &&
-        rcRasterizeTriangles(&context, geometry.vertices.data(), vertexCount, geometry.triangles.data(),
-                             geometry.areas.data(), triangleCount, *solid, config.walkableClimb) &&
-        (rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid),
-         rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid),
-         rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid), true) &&
-        rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *ground) &&
-        rcErodeWalkableArea(&context, config.walkableRadius, *ground);
-    if (!built) {
+    else if (!detour->ground)
         Log::Error("{}: the navigation mesh cannot be built", surface.Object().FullPath());
-        Carve();
-        return;
-    }
-    detour->bareAreas.assign(ground->areas, ground->areas + ground->spanCount);
-    detour->ground = std::move(ground);
+    else
+        detour->bareAreas.assign(detour->ground->areas, detour->ground->areas + detour->ground->spanCount);
     Carve();
 }
 
@@ -284,52 +341,9 @@ void NavigationWorld::Carve() {
         rcMarkBoxArea(&context, &low.x, &high.x, RC_NULL_AREA, *ground);
     }
 
-    const rcConfig& config = detour->config;
-    const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
-    const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
-    const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    const bool built =
-        rcBuildDistanceField(&context, *ground) &&
-        rcBuildRegions(&context, *ground, 0, config.minRegionArea, config.mergeRegionArea) &&
-        rcBuildContours(&context, *ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
-        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
-        rcBuildPolyMeshDetail(&context, *polygons, *ground, config.detailSampleDist, config.detailSampleMaxError,
-                              *detail);
-    if (!built || polygons->npolys == 0)
+    Owned<dtNavMesh, dtFreeNavMesh> mesh = MakeMesh(context, detour->config, *ground, detour->agentRadius);
+    if (!mesh)
         return;
-    for (int polygon = 0; polygon < polygons->npolys; ++polygon)
-        polygons->flags[polygon] = static_cast<unsigned short>(1u << (polygons->areas[polygon] - 1));
-
-    dtNavMeshCreateParams params{};
-    params.verts = polygons->verts;
-    params.vertCount = polygons->nverts;
-    params.polys = polygons->polys;
-    params.polyAreas = polygons->areas;
-    params.polyFlags = polygons->flags;
-    params.polyCount = polygons->npolys;
-    params.nvp = polygons->nvp;
-    params.detailMeshes = detail->meshes;
-    params.detailVerts = detail->verts;
-    params.detailVertsCount = detail->nverts;
-    params.detailTris = detail->tris;
-    params.detailTriCount = detail->ntris;
-    params.walkableHeight = static_cast<float>(config.walkableHeight) * config.ch;
-    params.walkableRadius = detour->agentRadius;
-    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
-    rcVcopy(params.bmin, polygons->bmin);
-    rcVcopy(params.bmax, polygons->bmax);
-    params.cs = config.cs;
-    params.ch = config.ch;
-    params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
-        return;
-    Owned<dtNavMesh, dtFreeNavMesh> mesh(dtAllocNavMesh());
-    if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return;
-    }
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query(dtAllocNavMeshQuery());
     Owned<dtCrowd, dtFreeCrowd> crowd(dtAllocCrowd());
     if (dtStatusFailed(query->init(mesh.get(), mostSearchNodes)) || !crowd->init(mostAgents, widestAgent, mesh.get()))
@@ -395,11 +409,16 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& agent, int filter) {
     return params;
 }
 
+bool Same(const dtCrowdAgentParams& first, const dtCrowdAgentParams& second) {
+    return first.radius == second.radius && first.height == second.height &&
+           first.maxAcceleration == second.maxAcceleration && first.maxSpeed == second.maxSpeed &&
+           first.updateFlags == second.updateFlags && first.queryFilterType == second.queryFilterType;
+}
+
 } // namespace
 
 void NavigationWorld::Place(NavMeshAgent& agent) {
     agent.nextPosition = agent.Object().Position();
-    agent.velocity = {};
     if (!detour->crowd || agent.crowdIndex >= 0)
         return;
     const dtCrowdAgentParams params = ParamsOf(agent, FilterFor(agent.areaMask));
@@ -413,6 +432,8 @@ void NavigationWorld::Place(NavMeshAgent& agent) {
     }
     agent.crowdIndex = index;
     agent.nextPosition = FromDetour(placed.npos);
+    // A mesh carved anew must not stop those that walk on it.
+    std::ranges::copy(std::span<const float>(&agent.velocity.x, 3), detour->crowd->getEditableAgent(index)->vel);
     agent.moving = false;
     if (agent.destination && !agent.arrived)
         SetDestination(agent, *agent.destination);
@@ -485,6 +506,8 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, Vec3 point) {
         return false;
     if (!detour->crowd->requestMoveTarget(agent.crowdIndex, polygon, &nearest.x))
         return false;
+    if (const float off = glm::distance(Vec2(point.x, point.z), Vec2(nearest.x, nearest.z)); off > offMeshWarning)
+        Log::Warning("{}: the destination lies {:.2f} beside the navigation mesh", agent.Object().FullPath(), off);
     agent.destination = point;
     agent.target = nearest;
     agent.moving = true;
@@ -543,7 +566,7 @@ void NavigationWorld::Follow(NavMeshAgent& agent) {
     if (agent.crowdIndex < 0)
         return;
     const dtCrowdAgentParams params = ParamsOf(agent, FilterFor(agent.areaMask));
-    if (std::memcmp(&params, &crowd.getAgent(agent.crowdIndex)->params, sizeof(params)) != 0)
+    if (!Same(params, crowd.getAgent(agent.crowdIndex)->params))
         crowd.updateAgentParameters(agent.crowdIndex, &params);
 }
 

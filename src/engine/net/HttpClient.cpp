@@ -108,6 +108,7 @@ HttpClient::~HttpClient() {
     for (const auto& transfer : std::vector(active))
         transfer->Cancel();
     curl_multi_cleanup(multi);
+    curl_global_cleanup();
     current = nullptr;
 }
 
@@ -143,20 +144,17 @@ void HttpClient::Start(HttpTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!request.caFile.empty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, request.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.f));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutSeconds, 0.f) * 1000.f));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, KeepHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
 
-    if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (request.method == "HEAD") {
+    if (request.method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
+    } else if (request.method != "GET" || !request.body.empty()) {
+        // Named outright, so that a body never turns the method into a POST.
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    }
-    if (!request.body.empty() || (request.method != "GET" && request.method != "HEAD")) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }

@@ -16,8 +16,8 @@ Measures Measure(const CapsuleCollider& capsule, Vec3 scale) {
     float across = 0.f;
     for (int axis = 0; axis < 3; ++axis)
         across = axis == along ? across : std::max(across, scale[axis]);
-    const float radius = capsule.radius * across;
-    return {radius, std::max(capsule.height * scale[along] - 2.f * radius, 0.f)};
+    const float radius = std::max(std::abs(capsule.radius) * across, thinnest);
+    return {radius, std::max(std::abs(capsule.height) * scale[along] - 2.f * radius, 0.f)};
 }
 
 } // namespace
@@ -33,7 +33,7 @@ void CapsuleCollider::Describe(Fields& fields) {
 
 Collider::ShapeKey CapsuleCollider::Key(Vec3 scale) const {
     const Measures measures = Measure(*this, scale);
-    return {measures.radius, measures.straight, static_cast<float>(direction)};
+    return {measures.radius, measures.straight, static_cast<float>(direction), center.x, center.y, center.z};
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 scale) {

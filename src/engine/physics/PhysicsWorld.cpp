@@ -68,6 +68,12 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     int triangle = -1;
 };
 
+/// A ray with a place, a direction and a length, which Bullet can follow.
+bool Casts(const Ray& ray, float maxDistance) {
+    const bool finite = std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) && std::isfinite(ray.origin.z);
+    return finite && Normalized(ray.direction) != Vec3() && maxDistance > 0.f;
+}
+
 } // namespace
 
 struct PhysicsWorld::Bullet : btOverlapFilterCallback {
@@ -76,9 +82,13 @@ struct PhysicsWorld::Bullet : btOverlapFilterCallback {
         world.setGravity(ToBullet(Physics::earthGravity));
     }
 
+    /// Pairs that only scripts move and that are both solid have nothing to say to each other.
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
-        return Collides(*ColliderOf(static_cast<const btCollisionObject*>(first->m_clientObject)),
-                        *ColliderOf(static_cast<const btCollisionObject*>(second->m_clientObject)));
+        const auto* one = static_cast<const btCollisionObject*>(first->m_clientObject);
+        const auto* other = static_cast<const btCollisionObject*>(second->m_clientObject);
+        const bool matters = !one->isStaticOrKinematicObject() || !other->isStaticOrKinematicObject() ||
+                             !one->hasContactResponse() || !other->hasContactResponse();
+        return matters && Collides(*ColliderOf(one), *ColliderOf(other));
     }
 
     btDefaultCollisionConfiguration configuration;
@@ -104,6 +114,7 @@ struct PhysicsWorld::Body {
     int serial = 0;       ///< Orders contacts the same way in every run, so that a seed replays a game.
     uint32_t pose = 0;    ///< The object's pose version that the body matches.
     Layer layer;          ///< The object's layer when the body's pairs were last sorted.
+    bool trigger = false; ///< Whether it was a trigger then.
     bool moved = false;   ///< A script moved it after its first step: from then on it pushes.
     bool stepped = false; ///< It has been through a step; until then a move only places it.
 };
@@ -188,17 +199,13 @@ void PhysicsWorld::Follow(Body& body, bool stepping) {
         bullet->world.updateSingleAabb(&rigid);
         body.pose = pose;
     }
-    if (object.layer != body.layer) {
-        // The broadphase keeps the pairs that it found under the old layer; a body that comes in anew is sorted anew.
-        body.layer = object.layer;
+    if (object.layer != body.layer || collider.isTrigger != body.trigger) {
+        // The broadphase keeps the pairs that it found before; a body that comes in anew is sorted anew.
         bullet->world.removeRigidBody(body.rigid.get());
-        bullet->world.addRigidBody(body.rigid.get(), 1, -1);
+        Enter(body);
         if (body.kind != Kind::Static)
             body.rigid->activate(true);
     }
-    body.rigid->setCollisionFlags(collider.isTrigger
-                                      ? body.rigid->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE
-                                      : body.rigid->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (stepping && body.kind == Kind::Dynamic)
         Settle(body);
 }
@@ -233,12 +240,21 @@ void PhysicsWorld::Rebuild(Body& body) {
         rigid.setLinearVelocity(old->getLinearVelocity());
         rigid.setAngularVelocity(old->getAngularVelocity());
     }
-    bullet->world.addRigidBody(&rigid, 1, -1);
-    body.layer = object.layer;
+    Enter(body);
     collider.body = &rigid;
     body.pose = object.PoseVersion();
     if (body.kind == Kind::Dynamic)
         Settle(body);
+}
+
+void PhysicsWorld::Enter(Body& body) {
+    btRigidBody& rigid = *body.rigid;
+    body.layer = body.collider->Object().layer;
+    body.trigger = body.collider->isTrigger;
+    const int flags = rigid.getCollisionFlags();
+    const int passing = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    rigid.setCollisionFlags(body.trigger ? flags | passing : flags & ~passing);
+    bullet->world.addRigidBody(&rigid, 1, -1);
 }
 
 void PhysicsWorld::Settle(Body& body) {
@@ -359,7 +375,7 @@ void PhysicsWorld::Deliver(const Touch& touch, int phase) const {
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggers triggers) {
     Follow(false);
     const Vec3 direction = Normalized(ray.direction);
-    if (direction == Vec3() || !(maxDistance >= 0.f))
+    if (!Casts(ray, maxDistance))
         return false;
     const btVector3 from = ToBullet(ray.origin);
     const btVector3 to = ToBullet(ray.origin + direction * std::min(maxDistance, farthestRay));
@@ -382,7 +398,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, L
 bool PhysicsWorld::Raycast(Collider& collider, const Ray& ray, RaycastHit& hit, float maxDistance) {
     Follow(false);
     const Vec3 direction = Normalized(ray.direction);
-    if (direction == Vec3() || !(maxDistance >= 0.f) || !collider.body)
+    if (!Casts(ray, maxDistance) || !collider.body)
         return false;
     const btTransform from(btQuaternion::getIdentity(), ToBullet(ray.origin));
     const btTransform to(btQuaternion::getIdentity(),

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-class btRigidBody;
-
 namespace velmora {
 
 class Collider;
@@ -57,7 +55,11 @@ private:
     void Follow(bool stepping);
     void Follow(Body& body, bool stepping);
     void Rebuild(Body& body);
+    /// Adds the body to Bullet's world as its collider now is: on its layer, solid or a trigger.
+    void Enter(Body& body);
+    /// Gives a body that the world moves its rigidbody's settings.
     void Settle(Body& body);
+    /// Puts the objects of the moving bodies where the step left them.
     void WriteBack();
     std::map<Pair, Touch> FindTouches() const;
     void ReportContacts();

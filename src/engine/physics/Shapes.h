@@ -22,6 +22,9 @@ inline Quat FromBullet(const btQuaternion& rotation) {
     return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
 }
 
+/// Shapes are never thinner than this, so that a body scaled to nothing still has a surface to meet.
+inline constexpr float thinnest = 1e-3f;
+
 inline float LargestAxis(Vec3 scale) {
     scale = glm::abs(scale);
     return std::max({scale.x, scale.y, scale.z});

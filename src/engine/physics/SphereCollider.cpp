@@ -12,11 +12,11 @@ void SphereCollider::Describe(Fields& fields) {
 }
 
 Collider::ShapeKey SphereCollider::Key(Vec3 scale) const {
-    return {radius * LargestAxis(scale)};
+    return {radius * LargestAxis(scale), center.x, center.y, center.z};
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::MakeShape(Vec3 scale) {
-    return std::make_unique<btSphereShape>(radius * LargestAxis(scale));
+    return std::make_unique<btSphereShape>(std::max(std::abs(radius) * LargestAxis(scale), thinnest));
 }
 
 } // namespace velmora

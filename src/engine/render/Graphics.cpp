@@ -258,6 +258,12 @@ void DrawList(const RenderList& list, const View& view) {
     }
 }
 
+/// A GL error is a fault of the engine's drawing code; it is logged once a frame, so that tests catch it.
+void ReportDeviceErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Log::Error("the graphics device reports error {:#x}", error);
+}
+
 Box2i PixelArea(const Camera& camera) {
     const Vec2 offset = Vec2(camera.ViewportToScreenPoint(Vec3(0.f)));
     const Vec2i size = camera.PixelSize();
@@ -288,18 +294,23 @@ bool HasDevice() {
 void RenderFrame() {
     if (!HasDevice())
         return;
-    Device().frame = {};
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
-    RenderTexture::TrimPool();
-    Device().lastFrame = Device().frame;
+    ReportDeviceErrors();
+    // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
+    Device().lastFrame = std::exchange(Device().frame, {});
 }
 
 void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
     Light::PublishGlobals();
+    // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
+    RenderList list;
+    Collect(list, camera);
+    const SceneObject& eye = camera.Object();
+    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -307,10 +318,6 @@ void RenderCamera(Camera& camera) {
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     ClearArea(camera);
-    RenderList list;
-    Collect(list, camera);
-    const SceneObject& eye = camera.Object();
-    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     DrawList(list, {camera.ViewMatrix(), camera.ProjectionMatrix(), eye.Position()});
     glDisable(GL_SCISSOR_TEST);
 }

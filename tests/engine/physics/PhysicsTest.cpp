@@ -1,8 +1,11 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ContactReceiver.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -81,6 +84,25 @@ TEST_F(PhysicsTest, ARayReportsTheTextureCoordinateOfTheQuadThatItHits) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, axisZ}, hit, 4.9f));
 }
 
+TEST_F(PhysicsTest, RaysAndShapesWithoutMeasureGiveNoNonsense) {
+    SceneObject& flat = Spawn(R"({"name": "flat", "scale": [1, 0, 1], "BoxCollider": {}, "Rigidbody": {}})");
+    Spawn(R"({"position": [0, -1, 0], "BoxCollider": {"size": [-4, 1, 4]}})");
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Ray, float> rays[] = {{{{nothing, 0, 0}, -axisY}, unlimited},
+                                          {{{0, 5, 0}, {nothing, -1, 0}}, unlimited},
+                                          {{{0, 5, 0}, {}}, unlimited},
+                                          {{{0, 5, 0}, -axisY}, 0.f},
+                                          {{{0, 5, 0}, -axisY}, -1.f},
+                                          {{{0, 5, 0}, -axisY}, nothing}};
+    for (const auto& [ray, length] : rays) {
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::Raycast(ray, hit, length));
+    }
+    StepSeconds(1.f);
+    // Flattened to nothing, the body still lands on the floor, whose negative size counts as its measure.
+    EXPECT_NEAR(flat.Position().y, -0.5f, 0.01f);
+}
+
 TEST_F(PhysicsTest, ALayerMaskAndTheTriggerSwitchChooseWhatARayMeets) {
     Spawn(R"({"name": "trigger", "position": [0, 0, 2], "BoxCollider": {"isTrigger": true}})");
     Spawn(R"({"name": "candy", "layer": "Candy", "position": [0, 0, 4], "BoxCollider": {}})");
@@ -103,6 +125,30 @@ TEST_F(PhysicsTest, ALayerMaskAndTheTriggerSwitchChooseWhatARayMeets) {
     RaycastHit hit;
     ASSERT_TRUE(World::Find("wall")->Get<Collider>()->Raycast({{}, axisZ}, hit));
     EXPECT_NEAR(hit.distance, 5.5f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ABoxColliderWithoutASizeWrapsTheDrawnMesh) {
+    // A block from (−0.25, 0, −0.5) to (0.25, 0.5, 0.5), drawn by an object that is scaled by 2.
+    const AssetRef<Mesh> block = Mesh::Create();
+    for (int corner = 0; corner < 8; ++corner)
+        block->positions.emplace_back(corner & 1 ? 0.25f : -0.25f, corner & 2 ? 0.5f : 0.f, corner & 4 ? 0.5f : -0.5f);
+    block->SetSubmeshCount(1);
+    block->SetTriangles(0, {0, 1, 2});
+    block->Apply();
+    SceneObject& object = SceneObject::Create("block");
+    object.SetLocalScale(2.f);
+    object.Add<MeshRenderer>().mesh = block;
+    object.Add<BoxCollider>();
+    struct Case {
+        Ray ray;
+        float distance;
+    };
+    const Case cases[] = {{{{0, 5, 0}, -axisY}, 4.f}, {{{5, 0.5f, 0}, -axisX}, 4.5f}, {{{0, 0.5f, -5}, axisZ}, 4.f}};
+    for (const auto& [ray, distance] : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(ray, hit));
+        EXPECT_NEAR(hit.distance, distance, 1e-3f);
+    }
 }
 
 TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
@@ -134,6 +180,37 @@ TEST_F(PhysicsTest, ABoxFallsToRestOnTheFloorUnlessTheirLayersPassThrough) {
         EXPECT_EQ(box.Get<ContactLog>()->TakeLog(), log) << layer;
         box.DestroyNow();
         floor.DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, DragSlowsABodyAndEachKindOfPushAddsItsOwnSpeed) {
+    // A body of 2 kg, without gravity, that starts at 6 m/s along +X; 61 steps later.
+    struct Case {
+        float drag;
+        ForceMode mode;
+        float push;
+        float speed;
+    };
+    const float step = Time::physicsStep;
+    const Case cases[] = {{0.f, ForceMode::Force, 0.f, 6.f},
+                          {1.f, ForceMode::Force, 0.f, 6.f / std::pow(1.f + step, 61.f)},
+                          {0.f, ForceMode::Force, 6.f, 6.f + 3.f * step},
+                          {0.f, ForceMode::Acceleration, 6.f, 6.f + 6.f * step},
+                          {0.f, ForceMode::Impulse, 6.f, 9.f},
+                          {0.f, ForceMode::VelocityChange, 6.f, 12.f}};
+    for (const auto& [drag, mode, push, speed] : cases) {
+        SceneObject& object = SceneObject::Create("body");
+        auto& body = object.Add<Rigidbody>();
+        body.mass = 2.f;
+        body.drag = drag;
+        body.useGravity = false;
+        body.SetVelocity({6, 0, 0});
+        object.Add<SphereCollider>();
+        Step();
+        body.AddForce({push, 0, 0}, mode);
+        StepSeconds(1.f);
+        EXPECT_NEAR(body.Velocity().x, speed, 0.02f) << drag << " " << EnumName(mode);
+        object.DestroyNow();
     }
 }
 
@@ -194,6 +271,9 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
         SceneObject& gate = Spawn(fmt::format(
             R"({{"name": "gate", {}"BoxCollider": {{"isTrigger": true, "size": [1, 2, 1]}}, "ContactLog": {{}}}})",
             body));
+        // A solid post in the guest's way: two solid bodies that scripts move say nothing to each other.
+        SceneObject& post = Spawn(fmt::format(
+            R"({{"name": "post", "position": [1.5, 0, 0], {}"BoxCollider": {{}}, "ContactLog": {{}}}})", body));
         SceneObject& guest = Spawn(fmt::format(
             R"({{"name": "guest", "position": [-3, 0, 0], {}"BoxCollider": {{"size": 0.5}}, "ContactLog": {{}}}})",
             body));
@@ -205,6 +285,8 @@ TEST_F(PhysicsTest, TriggersReportEnterStayAndExitBetweenScriptMovedBodies) {
         }
         EXPECT_THAT(gate.Get<ContactLog>()->TakeLog(), ElementsAre("enter guest", "stay guest", "exit guest")) << body;
         EXPECT_THAT(guest.Get<ContactLog>()->TakeLog(), ElementsAre("enter gate", "stay gate", "exit gate"));
+        EXPECT_THAT(post.Get<ContactLog>()->TakeLog(), ElementsAre());
+        post.DestroyNow();
 
         guest.SetPosition({});
         Step();

@@ -59,6 +59,12 @@ TEST_F(TextureTest, SetPixelsChecksTheRegion) {
     EXPECT_THROW(texture->SetPixels({0, 0, 1, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(texture->SetPixels({-1, 0, 2, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(Texture::Create(0, 4), std::invalid_argument);
+
+    texture->SetPixel(0, 1, yellow);
+    texture->SetPixel(4, 1, yellow);
+    EXPECT_TRUE(NearColor(texture->GetPixel(0, 1), yellow));
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 2], 0) << "row 1 starts 16 bytes in; yellow has no blue";
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 1], 255);
 }
 
 TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
@@ -76,11 +82,10 @@ TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
     RenderTexture::ReleaseTemporary(RenderTexture::Create({8, 8}));
     EXPECT_EQ(RenderTexture::PooledCount(), 1);
 
-    // One that nobody takes is freed after a while.
-    for (int frame = 0; frame < 20; ++frame) {
-        Step();
-        RenderTexture::TrimPool();
-    }
+    // One that nobody takes is freed after a while, by the engine's frames; one dropped by its taker goes at once.
+    Ref<RenderTexture> dropped = RenderTexture::GetTemporary(32, 32).Get();
+    EXPECT_FALSE(dropped);
+    Step(20);
     EXPECT_FALSE(first);
     EXPECT_TRUE(held);
     EXPECT_EQ(RenderTexture::PooledCount(), 0);

@@ -1,5 +1,6 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/events/PhysicsRaycaster.h"
 #include "engine/ui/graphics/CanvasGroup.h"
 #include "engine/ui/layout/Canvas.h"
 #include "support/EngineTest.h"
@@ -45,6 +46,18 @@ class DragWitness : public Witness,
     void OnEndDrag(PointerEventData&) override { Note("end"); }
 };
 VELMORA_COMPONENT(DragWitness);
+
+/// Switches the event system off from inside its own delivery.
+class Saboteur : public Witness, public PointerUpHandler, public PointerClickHandler, public PointerExitHandler {
+    void OnPointerUp(PointerEventData&) override {
+        Note("up");
+        EventSystem::Current()->SetEnabled(false);
+        Input::SetEnabled(false);
+    }
+    void OnPointerClick(PointerEventData&) override { Note("click"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+};
+VELMORA_COMPONENT(Saboteur);
 
 // The canvas is 1080 × 1920 units on a screen of 540 × 960 pixels, so canvas point (x, y) is pixel
 // (270 + x / 2, 480 + y / 2).
@@ -187,6 +200,62 @@ TEST_F(EventSystemTest, SceneObjectsTakeWhatTheInterfaceLeavesAndFocusLossEndsPr
     EXPECT_THAT(std::exchange(calls, {}), ElementsAre("ball up"));
     Input::InjectPointerUp(0, {270, 100});
     EXPECT_THAT(Frame(), testing::IsEmpty());
+}
+
+TEST_F(EventSystemTest, HandlersMaySwitchTheEventSystemOffWhileItDelivers) {
+    root.Find("canvas/button")->Add<Saboteur>();
+    Input::InjectPointerDown(0, button);
+    Input::InjectPointerDown(1, item);
+    EXPECT_THAT(Frame(), ElementsAre("button enter", "button down", "item down", "list potential"));
+    Input::InjectPointerUp(0, button);
+    EXPECT_THAT(Frame(), ElementsAre("button up", "button up", "button exit", "button exit", "item up"))
+        << "both witnesses on the button hear it once, the other finger is released, and nothing is clicked";
+    EXPECT_EQ(EventSystem::Current(), nullptr);
+    Input::SetEnabled(true);
+}
+
+using CameraCanvasTest = EngineTest;
+
+TEST_F(CameraCanvasTest, ACameraCanvasMapsTheScreenLikeAnOverlay) {
+    for (const bool orthographic : {false, true}) {
+        SceneObject& eye = Spawn(fmt::format(R"({{"name": "eye", "tag": "MainCamera", "position": [3, 1, -2],
+            "rotation": [10, 30, 0], "Camera": {{"orthographic": {}, "orthographicSize": 4}}}})",
+                                             orthographic));
+        SceneObject& canvas = Spawn(R"({"name": "canvas", "Canvas": {"renderMode": "Camera", "planeDistance": 10},
+            "children": [{"name": "badge", "RectTransform": {"anchoredPosition": [0, 400], "sizeDelta": [200, 200]},
+                          "EmptyGraphic": {}}]})");
+        Canvas::UpdateAll();
+        const RectTransform& badge = *canvas.Find("badge")->Get<RectTransform>();
+        Vec2 local;
+        ASSERT_TRUE(ScreenPointToLocalPointInRectangle(badge, {270 + 25, 480 + 200 + 10}, local));
+        EXPECT_NEAR(local.x, 50.f, 0.01f) << "orthographic " << orthographic;
+        EXPECT_NEAR(local.y, 20.f, 0.01f) << "orthographic " << orthographic;
+        const Vec2 screen = WorldToScreenPoint(badge, badge.Object().Position());
+        EXPECT_NEAR(screen.x, 270.f, 0.01f);
+        EXPECT_NEAR(screen.y, 680.f, 0.01f);
+        EXPECT_EQ(EventSystem::RaycastFirst({270, 680}).object, canvas.Find("badge"));
+        EXPECT_EQ(EventSystem::RaycastFirst({270, 500}).object, nullptr);
+        eye.DestroyNow();
+        canvas.DestroyNow();
+    }
+}
+
+using PhysicsPointerTest = EngineTest;
+
+TEST_F(PhysicsPointerTest, CollidersTakePointerEventsThroughTheirCamera) {
+    Spawn(R"({"name": "events", "EventSystem": {}})");
+    Spawn(R"({"name": "eye", "Camera": {}, "PhysicsRaycaster": {"eventMask": ["Candy"]}})");
+    Spawn(R"({"name": "cake", "layer": "Candy", "position": [0, 0, 5], "BoxCollider": {}, "PressWitness": {}})");
+    Spawn(R"({"name": "wall", "position": [0, 0, 3], "scale": [10, 10, 0.1], "BoxCollider": {}, "PressWitness": {}})");
+    Step();
+    for (const Vec2& point : {Vec2(270, 480), Vec2(5, 5)}) {
+        Input::InjectPointerDown(0, point);
+        Step();
+        Input::InjectPointerUp(0, point);
+        Step();
+    }
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("cake down", "cake up", "cake click"))
+        << "the wall is not on the mask's layers, and the corner misses the cake";
 }
 
 } // namespace

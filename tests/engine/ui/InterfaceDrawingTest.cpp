@@ -7,21 +7,26 @@
 #include "engine/ui/widgets/ScrollRect.h"
 #include "support/DrawingTest.h"
 
+#include <fmt/format.h>
+
 namespace velmora {
 namespace {
 
 constexpr Vec2i phone{540, 960};
 
-/// The showcase scene drawn offscreen on a phone's screen, where one canvas unit is half a pixel.
+/// The showcase scene drawn offscreen, on a phone's screen unless told otherwise; the canvas is 1080 units wide.
 class InterfaceDrawingTest : public EngineTest {
 protected:
-    InterfaceDrawingTest() : EngineTest(WindowOptions{.size = phone, .headless = true}) {
+    explicit InterfaceDrawingTest(Vec2i size = phone)
+        : EngineTest(WindowOptions{.size = size, .headless = true}), screen(size) {
         World::LoadScene("InterfaceShowcase");
         Step(2);
     }
 
-    static Vec2 ScreenOf(Vec2 canvasPoint) { return Vec2(phone) * 0.5f + canvasPoint * 0.5f; }
-    static Color At(const Image& image, Vec2 canvasPoint) {
+    Vec2 ScreenOf(Vec2 canvasPoint) const {
+        return Vec2(screen) * 0.5f + canvasPoint * (static_cast<float>(screen.x) / 1080.f);
+    }
+    Color At(const Image& image, Vec2 canvasPoint) const {
         const Vec2 pixel = ScreenOf(canvasPoint);
         return image.GetPixel(FloorToInt(pixel.x), FloorToInt(pixel.y));
     }
@@ -29,6 +34,8 @@ protected:
         if (const char* folder = std::getenv("VELMORA_TEST_SHOTS"))
             image.SavePng(Path(folder) / (std::string(name) + ".png"));
     }
+
+    Vec2i screen;
 };
 
 int CountPixels(const Image& image, Vec2 from, Vec2 to, const std::function<bool(Color)>& accept) {
@@ -43,18 +50,30 @@ bool IsWhite(Color color) {
     return color.r > 0.97f && color.g > 0.97f && color.b > 0.97f;
 }
 
-TEST_F(InterfaceDrawingTest, PanelsButtonsTextAndAClippedListDraw) {
+/// The same screen at other sizes and shapes: the narrowest allowed, and twice the phone's pixels.
+class InterfaceShapeTest : public InterfaceDrawingTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    InterfaceShapeTest() : InterfaceDrawingTest(GetParam()) {}
+};
+
+TEST_P(InterfaceShapeTest, PanelsButtonsTextAndAClippedListDraw) {
     const Image shot = Graphics::Screenshot();
-    Keep(shot, "interface-showcase");
-    ASSERT_EQ(shot.width, phone.x);
+    Keep(shot, fmt::format("interface-showcase-{}x{}", screen.x, screen.y));
+    ASSERT_EQ(shot.width, screen.x);
+    const float pixelsPerUnit = static_cast<float>(screen.x) / 1080.f;
     EXPECT_TRUE(NearColor(At(shot, {-530, 940}), *Color::FromHex("#FFF6E9"))) << "the background";
     const Color button = At(shot, {60, -580});
     EXPECT_GT(button.g, button.r + 0.3f) << "the mint button's body: " << button.ToHex();
-    EXPECT_GT(CountPixels(shot, ScreenOf({110, -640}), ScreenOf({270, -540}), IsWhite), 150)
-        << "the button's white label";
+    const int labelPixels = CountPixels(shot, ScreenOf({110, -640}), ScreenOf({270, -540}), IsWhite);
+    EXPECT_GT(static_cast<float>(labelPixels), 600.f * pixelsPerUnit * pixelsPerUnit) << "the button's white label";
     EXPECT_GT(At(shot, {250, -262}).b, 0.97f) << "the card that the viewport shows in part";
     EXPECT_LT(At(shot, {250, -285}).b, 0.95f) << "and the part below the viewport, which it clips away";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceShapeTest, testing::Values(phone, Vec2i(720, 1600), Vec2i(1080, 1920)),
+                         [](const testing::TestParamInfo<Vec2i>& info) {
+                             return fmt::format("Screen{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(InterfaceDrawingTest, TheListScrollsByDragAndSettlesWithinItsEnds) {
     const SceneObject& viewport = *World::Find("panel/viewport");

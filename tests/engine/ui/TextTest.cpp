@@ -2,6 +2,8 @@
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
 
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -44,6 +46,18 @@ TEST(TextTest, BothFontsAreFoundAndDrawTheirScripts) {
         EXPECT_GE(outlined->place.width, glyph->place.width + 5) << "the outline grows the glyph on both sides";
     }
     EXPECT_EQ(font.Glyph(U' ', 40)->place.width, 0);
+}
+
+TEST(TextTest, AFontFileThatCannotBeReadIsOneLineAndDrawsNothing) {
+    LoggedErrors errors;
+    Font font({"/nonexistent/Quicksand-Bold.ttf"});
+    EXPECT_TRUE(errors.Take("the font /nonexistent/Quicksand-Bold.ttf cannot be read"));
+    EXPECT_FALSE(font.HasFaces());
+    EXPECT_EQ(font.Glyph(U'A', 40), nullptr);
+    EXPECT_EQ(font.Advance(U'A', 40), 0.f);
+    const TextLayoutResult result =
+        LayOutText(ParseRichText("Cake", Color::white, 40, true), {}, {{0, 0}, {100, 100}}, 1.f, font);
+    EXPECT_EQ(result.size.x, 0.f);
 }
 
 struct WrapCase {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/binding/FieldsListener.h"
+#include "engine/ui/graphics/Graphic.h"
 
 namespace velmora {
 namespace {
@@ -32,7 +33,7 @@ public:
     void Value(float& value) override { Transfer(value); }
     void Value(std::string& value) override { Transfer(value); }
     void Tuple(std::span<float> values) override {
-        if (values.size() != 2 && values.size() != 3)
+        if (!inside || found || (values.size() != 2 && values.size() != 3))
             return;
         Vec3 vector{};
         std::copy(values.begin(), values.end(), &vector.x);
@@ -172,9 +173,14 @@ bool FieldBinder::WriteTo(Component* target, const BindingValue& value) {
         return published->SetProperty(field, value);
     FieldAccess access(field, &value);
     target->Describe(access);
-    if (auto* listener = dynamic_cast<FieldsListener*>(target); listener && access.Wrote())
+    if (!access.Wrote())
+        return false;
+    // A graphic builds its mesh again only when told.
+    if (auto* graphic = dynamic_cast<Graphic*>(target))
+        graphic->SetDirty();
+    if (auto* listener = dynamic_cast<FieldsListener*>(target))
         listener->OnFieldWritten(field);
-    return access.Wrote();
+    return true;
 }
 
 } // namespace velmora

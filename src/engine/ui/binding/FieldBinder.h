@@ -7,9 +7,9 @@ namespace velmora {
 /// Binds a source path to one authored field of a component on its element, such as a text's "text", or to the
 /// element's own "active" flag when `component` is empty. Plain fields take part: flags, numbers, texts, vectors,
 /// choices (by number or name) and references to objects. A component that publishes a property of the field's name
-/// is set through it instead; one that is a `FieldsListener` hears of each write. In the modes that write back, it
-/// looks at the field once per frame while it runs and writes a change to the source. Bound when the scene is built, so
-/// that a flag can switch on an element that has never been active.
+/// is set through it instead; a graphic is told to draw again, and a `FieldsListener` hears of each write. In the modes
+/// that write back, it looks at the field once per frame while it runs and writes a change to the source. Bound when
+/// the scene is built, so that a flag can switch on an element that has never been active.
 class FieldBinder : public Binder {
 public:
     void Describe(Fields& fields) override;

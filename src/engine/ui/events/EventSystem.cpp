@@ -98,10 +98,13 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnUpdate() {
+    delivering = true;
     if (Input::TouchCount() > 0)
         ReadTouches();
     else
         ReadMouse();
+    delivering = false;
+    ForgetLifted();
 }
 
 void EventSystem::OnDisable() {
@@ -117,10 +120,12 @@ void EventSystem::OnFocus(bool focused) {
 }
 
 void EventSystem::ReadTouches() {
-    for (int index = 0; index < Input::TouchCount(); ++index) {
+    for (int index = 0; index < Input::TouchCount() && IsRunning(); ++index) {
         const Input::Touch touch = Input::GetTouch(index);
         PointerEventData& pointer = Follow(touch.fingerId, touch.position, touch.delta);
         Hover(pointer, pointer.currentRaycast.object.Get());
+        if (!IsRunning())
+            return;
         switch (touch.phase) {
         case Input::TouchPhase::Began: Press(pointer); break;
         case Input::TouchPhase::Moved:
@@ -130,7 +135,7 @@ void EventSystem::ReadTouches() {
             Release(pointer, touch.phase == Input::TouchPhase::Canceled);
             // A finger that lifts is over nothing any more.
             Hover(pointer, nullptr);
-            pointers.erase(touch.fingerId);
+            lifted.push_back(touch.fingerId);
             break;
         }
     }
@@ -141,13 +146,15 @@ void EventSystem::ReadMouse() {
     const PointerEventData* last = Pointer(PointerEventData::mouseId);
     PointerEventData& pointer = Follow(PointerEventData::mouseId, position, last ? position - last->position : Vec2());
     Hover(pointer, pointer.currentRaycast.object.Get());
+    if (!IsRunning())
+        return;
     if (Input::GetMouseButtonDown(0))
         Press(pointer);
     else if (Input::GetMouseButtonUp(0))
         Release(pointer, false);
     else
         Move(pointer);
-    if (const float wheel = Input::WheelDelta(); wheel != 0.f) {
+    if (const float wheel = Input::WheelDelta(); wheel != 0.f && IsRunning()) {
         pointer.scrollDelta = wheel;
         Execute<ScrollHandler>(FindHandler<ScrollHandler>(pointer.currentRaycast.object.Get()),
                                [&pointer](ScrollHandler& handler) { handler.OnScroll(pointer); });
@@ -206,6 +213,8 @@ void EventSystem::Release(PointerEventData& pointer, bool canceled) {
         return;
     SceneObject* press = pointer.pointerPress.Get();
     Execute<PointerUpHandler>(press, [&pointer](PointerUpHandler& handler) { handler.OnPointerUp(pointer); });
+    // The handler may have switched the event system off, which cancels the click.
+    canceled |= !IsRunning();
     if (!canceled && pointer.eligibleForClick && press &&
         FindHandler<PointerClickHandler>(pointer.currentRaycast.object.Get()) == press)
         Execute<PointerClickHandler>(press, [&pointer](auto& handler) { handler.OnPointerClick(pointer); });
@@ -230,16 +239,23 @@ void EventSystem::Hover(PointerEventData& pointer, SceneObject* target) {
 }
 
 void EventSystem::ReleaseAll() {
-    for (auto place = pointers.begin(); place != pointers.end();) {
-        PointerEventData& pointer = place->second;
+    const bool outermost = !std::exchange(delivering, true);
+    for (auto& [id, pointer] : pointers) {
         Release(pointer, true);
-        if (pointer.pointerId == PointerEventData::mouseId) {
-            ++place;
-            continue;
+        if (id != PointerEventData::mouseId) {
+            Hover(pointer, nullptr);
+            lifted.push_back(id);
         }
-        Hover(pointer, nullptr);
-        place = pointers.erase(place);
     }
+    if (outermost) {
+        delivering = false;
+        ForgetLifted();
+    }
+}
+
+void EventSystem::ForgetLifted() {
+    for (const int id : std::exchange(lifted, {}))
+        pointers.erase(id);
 }
 
 float EventSystem::Threshold() const {

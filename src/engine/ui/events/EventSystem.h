@@ -48,9 +48,14 @@ private:
     void Release(PointerEventData& pointer, bool canceled);
     void Hover(PointerEventData& pointer, SceneObject* target);
     void ReleaseAll();
+    /// Forgets the fingers that have lifted, once no handler can be holding their records.
+    void ForgetLifted();
     float Threshold() const;
 
     std::map<int, PointerEventData> pointers;
+    std::vector<int> lifted;
+    /// Handlers run, and may switch this off or cancel input, which must not pull records from under the caller.
+    bool delivering = false;
     Ref<SceneObject> selected;
 };
 

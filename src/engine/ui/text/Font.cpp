@@ -149,7 +149,8 @@ const GlyphImage* Font::Glyph(char32_t codePoint, int pixelSize, int outline) {
         if (width > 0 && rows > 0 && bitmap.pitch > 0) {
             const std::span<const uint8_t> coverage(bitmap.buffer, static_cast<size_t>(bitmap.pitch * rows));
             std::optional<Box2i> place = atlas.Add(width, rows, coverage, bitmap.pitch);
-            if (!place) {
+            // Starting again helps only a glyph that fits an empty atlas; any other would empty it every frame.
+            if (!place && atlas.Fits(width, rows)) {
                 atlas.Clear();
                 faces->glyphs.clear();
                 place = atlas.Add(width, rows, coverage, bitmap.pitch);

@@ -8,7 +8,7 @@ GlyphAtlas::GlyphAtlas(int atlasSize) : size(atlasSize) {
 }
 
 std::optional<Box2i> GlyphAtlas::Add(int width, int height, std::span<const uint8_t> coverage, int pitch) {
-    if (width + 2 * gap > size || height + 2 * gap > size)
+    if (!Fits(width, height))
         return std::nullopt;
     if (rowX + width + gap > size) {
         rowX = gap;

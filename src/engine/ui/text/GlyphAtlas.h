@@ -22,6 +22,8 @@ public:
     /// there is no room left; the caller may then `Clear` and try again.
     std::optional<Box2i> Add(int width, int height, std::span<const uint8_t> coverage, int pitch);
     void Clear();
+    /// Whether a bitmap of this size fits when the atlas is empty.
+    bool Fits(int width, int height) const { return width + 2 * gap <= size && height + 2 * gap <= size; }
 
     int Size() const { return size; }
     /// Red, green, blue and alpha per pixel, the bottom row first.

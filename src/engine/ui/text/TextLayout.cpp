@@ -53,8 +53,14 @@ struct Measured {
     bool splitWord = false;
 };
 
+/// Glyphs larger than this would not fit the atlas; rich text may ask for any size.
+constexpr float largestPixelSize = 512.f;
+
+/// The largest size that best fit tries, in canvas units.
+constexpr float largestFontSize = 4096.f;
+
 int PixelSize(float size, float scale, float pixelsPerUnit) {
-    return std::max(1, RoundToInt(size * scale * pixelsPerUnit));
+    return RoundToInt(Clamp(size * scale * pixelsPerUnit, 1.f, largestPixelSize));
 }
 
 float LineWidth(const Measured& measured, const std::vector<StyledChar>& chars, Line line) {
@@ -216,8 +222,8 @@ TextLayoutResult LayOutText(const StyledText& text, const TextSettings& settings
     Measured measured = measure(1.f);
     if (settings.bestFit && settings.fontSize > 0.f) {
         // Whole sizes, largest first, found by halving: the text is sharp at each.
-        int fits = FloorToInt(settings.minSize);
-        int tooLarge = FloorToInt(settings.fontSize) + 1;
+        int fits = FloorToInt(Clamp(settings.minSize, 1.f, largestFontSize));
+        int tooLarge = FloorToInt(Clamp(settings.fontSize, 1.f, largestFontSize)) + 1;
         const auto fitsAt = [&](int size) {
             const Measured trial = measure(static_cast<float>(size) / settings.fontSize);
             return !trial.splitWord && trial.widest <= width + 0.5f && trial.height <= height + 0.5f;

@@ -59,7 +59,7 @@ Vec2 ScrollRect::NormalizedPosition() const {
     if (!content)
         return {};
     const Box2 box = ContentBox();
-    const Box2 view = View().Rect();
+    const Box2 view = Viewport().Rect();
     Vec2 position;
     for (int axis = 0; axis < 2; ++axis) {
         const float room = box.Size()[axis] - view.Size()[axis];
@@ -78,7 +78,7 @@ void ScrollRect::SetNormalizedPosition(RectAxis axis, float position) {
         return;
     const auto index = static_cast<int>(axis);
     const Box2 box = ContentBox();
-    const Box2 view = View().Rect();
+    const Box2 view = Viewport().Rect();
     const float room = box.Size()[index] - view.Size()[index];
     const float wantedMin = view.min[index] - position * std::max(room, 0.f);
     Vec2 anchored = content->AnchoredPosition();
@@ -92,7 +92,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& /*pointer*/) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& pointer) {
-    if (!content || !ScreenPointToLocalPointInRectangle(View(), pointer.position, pointerStart))
+    if (!content || !ScreenPointToLocalPointInRectangle(Viewport(), pointer.position, pointerStart))
         return;
     contentStart = content->AnchoredPosition();
     dragging = true;
@@ -100,14 +100,14 @@ void ScrollRect::OnBeginDrag(PointerEventData& pointer) {
 
 void ScrollRect::OnDrag(PointerEventData& pointer) {
     Vec2 local;
-    if (!dragging || !content || !ScreenPointToLocalPointInRectangle(View(), pointer.position, local))
+    if (!dragging || !content || !ScreenPointToLocalPointInRectangle(Viewport(), pointer.position, local))
         return;
     Vec2 position = contentStart + Mask(local - pointerStart);
     const Vec2 over = Overshoot(position - content->AnchoredPosition());
     if (movement == Movement::Elastic)
         for (int axis = 0; axis < 2; ++axis)
             if (over[axis] != 0.f)
-                position[axis] -= RubberDelta(over[axis], View().Size()[axis]) - over[axis];
+                position[axis] -= RubberDelta(over[axis], Viewport().Size()[axis]) - over[axis];
     if (movement == Movement::Clamped)
         position += over;
     MoveContentTo(position);
@@ -160,19 +160,19 @@ void ScrollRect::OnLateUpdate() {
     lastPosition = content->AnchoredPosition();
 }
 
-RectTransform& ScrollRect::View() const {
+RectTransform& ScrollRect::Viewport() const {
     return viewport ? *viewport : RectOf(Object());
 }
 
 Box2 ScrollRect::ContentBox() const {
     const Box2 own = content->Rect();
-    const Vec2 at = View().Object().PointToLocal(content->Object().Position());
+    const Vec2 at = Viewport().Object().PointToLocal(content->Object().Position());
     return {own.min + at, own.max + at};
 }
 
 Vec2 ScrollRect::Overshoot(Vec2 extraMove) const {
     const Box2 box{ContentBox().min + extraMove, ContentBox().max + extraMove};
-    const Box2 view = View().Rect();
+    const Box2 view = Viewport().Rect();
     Vec2 offset;
     for (int axis = 0; axis < 2; ++axis) {
         const float spare = view.Size()[axis] - box.Size()[axis];

@@ -26,6 +26,8 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetNormalizedPosition(RectAxis axis, float position);
     Vec2 Velocity() const { return velocity; }
+    /// The rectangle that shows the content: the viewport, or else its own.
+    RectTransform& Viewport() const;
     void StopMovement() { velocity = {}; }
 
     void OnInitializePotentialDrag(PointerEventData& pointer) override;
@@ -52,7 +54,6 @@ public:
 private:
     void OnLateUpdate() override;
 
-    RectTransform& View() const;
     /// The content's and the viewport's rectangles in the viewport's space.
     Box2 ContentBox() const;
     /// How far the content must move to sit within the viewport.
