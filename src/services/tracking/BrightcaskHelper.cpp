@@ -1,6 +1,5 @@
 #include "services/tracking/BrightcaskHelper.h"
 
-#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "engine/core/Time.h"
@@ -11,6 +10,7 @@
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "flow/settings/GameConfig.h"
+#include "framework/crypt/CryptUtils.h"
 #include "framework/native/QVUtils.h"
 #include "services/ads/AdsManager.h"
 #include "services/consent/Gdpr.h"
@@ -23,6 +23,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -334,7 +336,8 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
         co_return;
     }
     Log::Info("{}", SecretMask::Apply(body));
-    const std::string sign = Digest::Md5Hex(body + AppKey, false);
+    std::string sign = CryptUtils::Md5(body + AppKey);
+    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto transfer = HttpClient::Current().Send({.method = "POST",
                                                       .url = url,
                                                       .headers = {{"Content-Type", "application/json"}, {"sign", sign}},
