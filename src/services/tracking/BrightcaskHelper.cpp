@@ -27,6 +27,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -59,6 +60,19 @@ std::string NetworkStateName() {
 std::string StandardTimeZoneName() {
     tzset();
     return tzname[0];
+}
+
+/// Letters, digits and "-._~" stay; every other byte becomes "%XX".
+std::string EscapeQueryValue(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~')
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
 }
 
 void AddToSessionIndex() {
@@ -225,6 +239,12 @@ std::string BrightcaskHelper::DeviceProps() {
                        Quoted(device.gpuVersion), Quoted(device.language), device.screenWidth, device.screenHeight);
 }
 
+std::string BrightcaskHelper::Signature(std::string_view text) {
+    std::string sign = CryptUtils::Md5(std::string(text) + AppKey);
+    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return sign;
+}
+
 int BrightcaskHelper::GetSeq() {
     int seq = Preferences::GetInt(SeqKey, 1);
     if (seq >= seqWrap)
@@ -336,8 +356,7 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
         co_return;
     }
     Log::Info("{}", SecretMask::Apply(body));
-    std::string sign = CryptUtils::Md5(body + AppKey);
-    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string sign = Signature(body);
     const auto transfer = HttpClient::Current().Send({.method = "POST",
                                                       .url = url,
                                                       .headers = {{"Content-Type", "application/json"}, {"sign", sign}},
@@ -522,6 +541,32 @@ void BrightcaskHelper::TrackDeviceInfo() {
               {device.deviceModel, device.os, device.memoryMb, device.gpuName, device.gpuMemoryMb, device.gpuType,
                device.textureFormats,
                fmt::format("{}|{}|{}", device.maxTextureSize, device.shaderLevel, device.cpuType)});
+}
+
+void BrightcaskHelper::TrackDomesticActiveUser() {
+    if (caskBase.empty())
+        return;
+    const std::string osName = QVUtils::GetDeviceOSFullname();
+    const std::string osVersion = osName.starts_with("Android ") ? osName.substr(std::strlen("Android ")) : osName;
+    const std::string url = fmt::format(
+        "{}/installs.do/cask/{}?id={}&network={}&country=CN&deviceName={}&osName=android"
+        "&osVersion={}",
+        serverUrl, AppID, EscapeQueryValue(QVUtils::GetDeviceUID()), EscapeQueryValue(QVUtils::GetChannelName()),
+        EscapeQueryValue(QVUtils::GetTalveskBIStyleDeviceType()), EscapeQueryValue(osVersion));
+    const size_t pathStart = url.find('/', url.find("//") + 2);
+    const std::string sign = Signature(url.substr(pathStart));
+    Log::Info("Domestic Install Request URL : {}", url);
+    StartRoutine(GetInstall(url, sign));
+}
+
+Routine BrightcaskHelper::GetInstall(std::string url, std::string sign) {
+    const auto transfer = HttpClient::Current().Send(
+        {.url = url, .headers = {{"sign", sign}}, .timeoutSeconds = requestTimeout, .caFile = caFile});
+    co_await transfer->Finished();
+    if (transfer->failure == HttpFailure::None)
+        Log::Info("BK Get Method succeeds.");
+    else
+        Log::Warning("BK Get Method Error is {}", transfer->error);
 }
 
 // Quitting pauses first, which sends the gathering batch; this lets what is under way finish, briefly.
