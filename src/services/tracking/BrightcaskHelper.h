@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+class HttpTransfer;
 struct UnlockTemplate;
 struct ScrollItemTemplate;
 
@@ -106,6 +107,8 @@ public:
     virtual std::string GetLocalTimeZone();
     void ResendTrackBKEvent(const std::string& json);
     void TrackDeviceInfo();
+    /// Reports the install to the second endpoint, signed like the events; nothing without a base for it.
+    void TrackDomesticActiveUser();
     /// The day's turn: ends the session at 23:59:59 and begins the next at midnight.
     void OnTickAt(const std::tm& localTime);
 
@@ -142,6 +145,8 @@ private:
     static bool HasEndpoint() { return !trackBase.empty(); }
     static std::string BuildEvent(std::string_view name, const std::vector<TrackValue>& param);
     static std::string DeviceProps();
+    /// The lower-case MD5 of the text followed by the app key.
+    static std::string Signature(std::string_view text);
     static int GetSeq();
     static int BrightcaskHelperLevel(std::string_view action);
     static bool Refuses(size_t paramCount);
@@ -150,11 +155,14 @@ private:
     void DoInit();
     Routine DelayInit();
     Routine TickBySecond();
+    Routine GetInstall(std::string url, std::string sign);
     void SaveJson(const std::string& event);
     void TimeSend();
     void DoSend(const std::string& json, bool needServerCallBack);
     std::string RequestBody(const std::string& json);
     Routine Post(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
+    void HandleAnswer(const HttpTransfer& transfer, std::string url, std::string body, std::string events,
+                      bool needServerCallBack, int sendNum);
     void CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
     void ResetSend();
     void OnResume();

@@ -1,18 +1,14 @@
 #include "services/tracking/DeviceProperties.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "framework/text/SettingAsset.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include <sys/utsname.h>
-#include <unistd.h>
-
 namespace velmora {
 namespace {
-
-constexpr int64_t bytesPerMb = int64_t{1} << 20;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -22,19 +18,25 @@ std::string Lower(std::string_view text) {
 
 } // namespace
 
-// The host name is left out: it often names the player.
+// The machine's network name often names its owner, so the model stands for the device's name too, as a phone's
+// name would.
 DeviceProperties DeviceProperties::OfThisMachine() {
     DeviceProperties device;
-    if (utsname system{}; uname(&system) == 0) {
-        device.os = std::string(system.sysname) + " " + system.release;
-        device.deviceModel = system.machine;
-        device.cpuType = system.machine;
-    }
-    device.memoryMb = static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / bytesPerMb;
+    device.os = SystemInfo::OperatingSystem();
+    device.deviceModel = SystemInfo::DeviceModel();
+    device.deviceName = device.deviceModel;
+    device.cpuType = SystemInfo::ProcessorType();
+    device.memoryMb = SystemInfo::SystemMemoryMb();
+    device.gpuName = SystemInfo::GraphicsDeviceName();
+    device.gpuMemoryMb = SystemInfo::GraphicsMemoryMb();
+    device.gpuType = SystemInfo::GraphicsDeviceType();
+    device.gpuVersion = SystemInfo::GraphicsDeviceVersion();
     if (const SettingAsset* settings = SettingReader::Asset())
         device.language = Lower(LanguageName(settings->Language));
     device.screenWidth = Screen::Width();
     device.screenHeight = Screen::Height();
+    device.maxTextureSize = SystemInfo::MaxTextureSize();
+    device.shaderLevel = SystemInfo::GraphicsShaderLevel();
     return device;
 }
 
