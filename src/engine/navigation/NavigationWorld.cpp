@@ -26,6 +26,9 @@ constexpr int mostAgents = 128;
 /// Agents and obstacles wider than this are treated as this wide by the crowd.
 constexpr float widestAgent = 2.f;
 constexpr int mostSearchNodes = 2048;
+/// A grid wider than this would take more memory than a room is worth.
+constexpr float mostCellsAcross = 2048.f;
+constexpr float finestCell = 0.01f;
 /// How far from a destination, across and up, the mesh is searched for the nearest point.
 constexpr float searchAcross = 2.f;
 constexpr float searchUp = 4.f;
@@ -156,10 +159,16 @@ float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
-rcConfig ConfigFor(const NavMeshSurface& surface) {
+/// The surface's grid, coarsened where the ground is too wide for it, over the ground's bounds.
+rcConfig ConfigFor(const NavMeshSurface& surface, const Geometry& geometry) {
     rcConfig config{};
-    config.cs = surface.cellSize;
-    config.ch = surface.cellHeight;
+    rcCalcBounds(geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3), config.bmin, config.bmax);
+    const float widest = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+    config.cs = std::max({surface.cellSize, finestCell, widest / mostCellsAcross});
+    config.ch = std::max(surface.cellHeight, finestCell);
+    if (config.cs > surface.cellSize)
+        Log::Warning("{}: the ground is measured in cells of {:.3f}, not {:.3f}", surface.Object().FullPath(),
+                     config.cs, surface.cellSize);
     config.walkableSlopeAngle = surface.maxSlope;
     config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
     config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
@@ -179,7 +188,6 @@ Owned<rcCompactHeightfield, rcFreeCompactHeightfield> MeasureGround(rcContext& c
                                                                     Geometry& geometry) {
     const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
     const int triangleCount = static_cast<int>(geometry.areas.size());
-    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
     // Faces too steep to stand on are walls, whatever area their collider gave them.
     std::vector<unsigned char> flat(geometry.areas.size(), RC_NULL_AREA);
@@ -294,11 +302,11 @@ bool NavigationWorld::HasMesh() const {
 void NavigationWorld::Build(const NavMeshSurface& surface) {
     detour->surface = &surface;
     detour->agentRadius = surface.agentRadius;
-    detour->config = ConfigFor(surface);
     Geometry geometry;
     for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
         if (collider->IsRunning())
             AddCollider(geometry, *collider, surface);
+    detour->config = geometry.triangles.empty() ? rcConfig{} : ConfigFor(surface, geometry);
     detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
     if (geometry.triangles.empty())
         Log::Warning("{}: there is no ground for the navigation mesh", surface.Object().FullPath());
