@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 #include <recastnavigation/DetourCrowd.h>
@@ -129,6 +130,21 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
     } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
         geometry.Add(mesh->Triangles().positions, mesh->Triangles().indices, toWorld, RecastArea(area));
     }
+}
+
+/// The ground that a drawn mesh adds, when a `NavMeshArea` marks it and it is on the surface's layers.
+void AddMarkedMesh(Geometry& geometry, const MeshRenderer& renderer, const NavMeshSurface& surface) {
+    const SceneObject& object = renderer.Object();
+    const NavMeshArea* marked = object.GetInParents<NavMeshArea>();
+    const Layer layer = object.layer;
+    if (!marked || !renderer.mesh || object.GetInParents<NavMeshAgent>() || object.GetInParents<NavMeshObstacle>() ||
+        !(surface.layers.Contains(layer) || surface.obstacleLayers.Contains(layer)))
+        return;
+    const Mesh& mesh = *renderer.mesh;
+    const int area = surface.obstacleLayers.Contains(layer) ? NavMesh::notWalkable : marked->Area();
+    for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh)
+        if (mesh.SubmeshTopology(submesh) == Topology::Triangles)
+            geometry.Add(mesh.positions, mesh.Indices(submesh), object.WorldMatrix(), RecastArea(area));
 }
 
 /// The world box that an obstacle covers, grown by the agents' radius, since the walls have already been shrunk by it.
@@ -306,6 +322,9 @@ void NavigationWorld::Build(const NavMeshSurface& surface) {
     for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
         if (collider->IsRunning())
             AddCollider(geometry, *collider, surface);
+    for (const MeshRenderer* renderer : World::Stage().GetAllInChildren<MeshRenderer>())
+        if (renderer->IsRunning())
+            AddMarkedMesh(geometry, *renderer, surface);
     detour->config = geometry.triangles.empty() ? rcConfig{} : ConfigFor(surface, geometry);
     detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
     if (geometry.triangles.empty())

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -61,6 +62,21 @@ TEST_F(NavigationTest, AnAgentWalksRoundAWallAndStopsWithinATenthOfItsGoal) {
         wall.DestroyNow();
         walker.DestroyNow();
     }
+}
+
+TEST_F(NavigationTest, ADrawnFloorThatIsMarkedIsGroundToo) {
+    // A square of 12 × 12 at y = 0, facing up.
+    const AssetRef<Mesh> square = Mesh::Create();
+    square->positions = {{-6, 0, -6}, {-6, 0, 6}, {6, 0, 6}, {6, 0, -6}};
+    square->SetSubmeshCount(1);
+    square->SetTriangles(0, {0, 1, 2, 0, 2, 3});
+    square->Apply();
+    SceneObject& floor = Spawn(R"({"name": "floor", "NavMeshArea": {}, "NavMeshSurface": {}})");
+    floor.Add<MeshRenderer>().mesh = square;
+    auto& agent = Spawn(R"({"position": [-3, 0, 0], "NavMeshAgent": {"speed": 3}})").Get<NavMeshAgent>()[0];
+    Step();
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    EXPECT_LT(WalkTo(agent, {3, 0, 2}), 2.1f);
 }
 
 TEST_F(NavigationTest, AnIdleGuestBlocksThePathUntilItWalksOn) {
