@@ -62,8 +62,10 @@ unsigned char RecastArea(int area) {
     return area == NavMesh::notWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
 }
 
+} // namespace
+
 /// Triangles in world space, each with the area of its ground.
-struct Geometry {
+struct Ground {
     void Add(std::span<const Vec3> corners, std::span<const uint32_t> indices, const Mat4& toWorld,
              unsigned char area) {
         const int first = static_cast<int>(vertices.size() / 3);
@@ -103,10 +105,14 @@ struct Geometry {
     std::vector<float> vertices;
     std::vector<int> triangles;
     std::vector<unsigned char> areas;
+    /// The colliders and renderers that the triangles came from, which tell whether the ground has changed.
+    std::vector<std::pair<uint32_t, uint32_t>> sources;
 };
 
+namespace {
+
 /// The ground that a collider adds, or nothing: triggers, bodies and walkers are not ground.
-void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurface& surface) {
+void AddCollider(Ground& geometry, const Collider& collider, const NavMeshSurface& surface) {
     const SceneObject& object = collider.Object();
     const Layer layer = object.layer;
     if (collider.isTrigger || object.Get<Rigidbody>() || object.GetInParents<NavMeshAgent>() ||
@@ -118,6 +124,7 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
                      : marked                               ? marked->Area()
                                                             : NavMesh::walkable;
     const Mat4& toWorld = object.WorldMatrix();
+    geometry.sources.emplace_back(collider.GetTicket().slot, collider.GetTicket().generation);
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         const BoxCollider::Measures measures = box->Measure();
         geometry.AddBox(measures.center, measures.size, toWorld, RecastArea(area));
@@ -133,7 +140,7 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
 }
 
 /// The ground that a drawn mesh adds, when a `NavMeshArea` marks it and it is on the surface's layers.
-void AddMarkedMesh(Geometry& geometry, const MeshRenderer& renderer, const NavMeshSurface& surface) {
+void AddMarkedMesh(Ground& geometry, const MeshRenderer& renderer, const NavMeshSurface& surface) {
     const SceneObject& object = renderer.Object();
     const NavMeshArea* marked = object.GetInParents<NavMeshArea>();
     const Layer layer = object.layer;
@@ -142,9 +149,21 @@ void AddMarkedMesh(Geometry& geometry, const MeshRenderer& renderer, const NavMe
         return;
     const Mesh& mesh = *renderer.mesh;
     const int area = surface.obstacleLayers.Contains(layer) ? NavMesh::notWalkable : marked->Area();
+    geometry.sources.emplace_back(renderer.GetTicket().slot, renderer.GetTicket().generation);
     for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh)
         if (mesh.SubmeshTopology(submesh) == Topology::Triangles)
             geometry.Add(mesh.positions, mesh.Indices(submesh), object.WorldMatrix(), RecastArea(area));
+}
+
+Ground GroundOf(const NavMeshSurface& surface) {
+    Ground geometry;
+    for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
+        if (collider->IsRunning())
+            AddCollider(geometry, *collider, surface);
+    for (const MeshRenderer* renderer : World::Stage().GetAllInChildren<MeshRenderer>())
+        if (renderer->IsRunning())
+            AddMarkedMesh(geometry, *renderer, surface);
+    return geometry;
 }
 
 /// The world box that an obstacle covers, grown by the agents' radius, since the walls have already been shrunk by it.
@@ -176,7 +195,7 @@ float YawOf(Vec3 direction) {
 }
 
 /// The surface's grid, coarsened where the ground is too wide for it, over the ground's bounds.
-rcConfig ConfigFor(const NavMeshSurface& surface, const Geometry& geometry) {
+rcConfig ConfigFor(const NavMeshSurface& surface, const Ground& geometry) {
     rcConfig config{};
     rcCalcBounds(geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3), config.bmin, config.bmax);
     const float widest = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
@@ -201,7 +220,7 @@ rcConfig ConfigFor(const NavMeshSurface& surface, const Geometry& geometry) {
 
 /// The cells where an agent can stand, shrunk by its radius from walls and drops; null when Recast fails.
 Owned<rcCompactHeightfield, rcFreeCompactHeightfield> MeasureGround(rcContext& context, rcConfig& config,
-                                                                    Geometry& geometry) {
+                                                                    Ground& geometry) {
     const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
     const int triangleCount = static_cast<int>(geometry.areas.size());
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
@@ -295,6 +314,8 @@ struct NavigationWorld::Detour {
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     Owned<dtCrowd, dtFreeCrowd> crowd;
     Ref<const NavMeshSurface> surface;
+    std::vector<std::pair<uint32_t, uint32_t>> sources;
+    uint64_t seenHierarchy = 0;
 };
 
 NavigationWorld::NavigationWorld() : detour(std::make_unique<Detour>()) {
@@ -316,15 +337,14 @@ bool NavigationWorld::HasMesh() const {
 }
 
 void NavigationWorld::Build(const NavMeshSurface& surface) {
+    Build(surface, GroundOf(surface));
+}
+
+void NavigationWorld::Build(const NavMeshSurface& surface, Ground geometry) {
     detour->surface = &surface;
     detour->agentRadius = surface.agentRadius;
-    Geometry geometry;
-    for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
-        if (collider->IsRunning())
-            AddCollider(geometry, *collider, surface);
-    for (const MeshRenderer* renderer : World::Stage().GetAllInChildren<MeshRenderer>())
-        if (renderer->IsRunning())
-            AddMarkedMesh(geometry, *renderer, surface);
+    detour->sources = std::move(geometry.sources);
+    detour->seenHierarchy = SceneObject::HierarchyVersion();
     detour->config = geometry.triangles.empty() ? rcConfig{} : ConfigFor(surface, geometry);
     detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
     if (geometry.triangles.empty())
@@ -551,6 +571,15 @@ void NavigationWorld::ResetPath(NavMeshAgent& agent) {
         detour->crowd->resetMoveTarget(agent.crowdIndex);
 }
 
+void NavigationWorld::FollowGround() {
+    const NavMeshSurface* surface = detour->surface.Get();
+    if (!surface || std::exchange(detour->seenHierarchy, SceneObject::HierarchyVersion()) == detour->seenHierarchy)
+        return;
+    Ground ground = GroundOf(*surface);
+    if (ground.sources != detour->sources)
+        Build(*surface, std::move(ground));
+}
+
 bool NavigationWorld::CarvingChanged() const {
     return carvingDirty || std::ranges::any_of(obstacles, [](const NavMeshObstacle* obstacle) {
                return obstacle->carving && glm::distance(obstacle->carvedAt, obstacle->Object().Position()) >
@@ -559,6 +588,7 @@ bool NavigationWorld::CarvingChanged() const {
 }
 
 void NavigationWorld::Update(float seconds) {
+    FollowGround();
     if (CarvingChanged())
         Carve();
     if (!detour->crowd) {

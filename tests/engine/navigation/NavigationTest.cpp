@@ -64,6 +64,17 @@ TEST_F(NavigationTest, AnAgentWalksRoundAWallAndStopsWithinATenthOfItsGoal) {
     }
 }
 
+TEST_F(NavigationTest, FurniturePlacedLaterIsWalkedRoundAndTakenAwayIsNot) {
+    Spawn(floorJson);
+    auto& agent =
+        Spawn(R"({"position": [-3, 0, 0], "NavMeshAgent": {"speed": 3, "radius": 0.3}})").Get<NavMeshAgent>()[0];
+    Step();
+    SceneObject& wall = Spawn(R"({"layer": "Furniture", "position": [0, 0.5, 0], "BoxCollider": {"size": [1, 1, 6]}})");
+    EXPECT_GT(WalkTo(agent, {3, 0, 0}), 3.f);
+    wall.DestroyNow();
+    EXPECT_LT(WalkTo(agent, {-3, 0, 0}), 0.5f);
+}
+
 TEST_F(NavigationTest, ADrawnFloorThatIsMarkedIsGroundToo) {
     // A square of 12 × 12 at y = 0, facing up.
     const AssetRef<Mesh> square = Mesh::Create();
