@@ -41,7 +41,8 @@ constexpr float offMeshWarning = 0.1f;
 constexpr float turningSpeed = 0.01f;
 
 // The mesh is made as in the common recipe: edges of at most 12 units, regions of at least 8 × 8 cells, polygons of
-// up to 6 corners, and a detail mesh sampled every 6 cells.
+// up to 6 corners, and a detail mesh sampled every 6 cells. Regions are cut in sweeps rather than grown from the
+// middle: flat rooms hardly notice, and carving an obstacle takes half the time.
 constexpr float longestEdge = 12.f;
 constexpr float edgeError = 1.3f;
 constexpr int smallestRegion = 8 * 8;
@@ -253,8 +254,7 @@ Owned<dtNavMesh, dtFreeNavMesh> MakeMesh(rcContext& context, const rcConfig& con
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
     const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    const bool built = rcBuildDistanceField(&context, ground) &&
-                       rcBuildRegions(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
+    const bool built = rcBuildRegionsMonotone(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
                        rcBuildContours(&context, ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
                        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
                        rcBuildPolyMeshDetail(&context, *polygons, ground, config.detailSampleDist,
