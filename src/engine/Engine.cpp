@@ -4,10 +4,12 @@
 #include "engine/core/Content.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -22,6 +24,7 @@ Engine* current = nullptr;
 struct Engine::Systems {
     std::unique_ptr<Window> window;
     AudioMixer audio;
+    HttpClient http;
     PhysicsWorld physics;
     NavigationWorld navigation;
     World world;
@@ -38,6 +41,9 @@ Engine::Engine(EngineOptions engineOptions)
     current = this;
     systems = std::make_unique<Systems>();
     systems->window = std::move(window);
+    // A headless run is timed alike but heard by nobody.
+    if (options.window && !options.window->headless)
+        systems->audio.OpenDevice();
 }
 
 Engine::~Engine() {
@@ -59,6 +65,7 @@ void Engine::Step(float seconds) {
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
+    systems->http.Pump();
     StepPhysics();
     systems->navigation.Update(Time::Delta());
     systems->world.Update();
@@ -67,6 +74,7 @@ void Engine::Step(float seconds) {
         Graphics::RenderFrame();
         systems->window->Present();
     }
+    RenderTexture::TrimPool();
     systems->world.EndFrame();
 }
 

@@ -80,13 +80,14 @@ void AudioMixer::SetSuspended(bool suspend) {
         Mix_PauseMusic();
         return;
     }
+    // Each voice as it was: one that its source paused stays paused.
     for (const Ref<AudioSource>& source : sources) {
         if (!source)
             continue;
-        if (source->voice && !source->voice->paused)
-            SetPaused(*source->voice, false);
+        if (source->voice)
+            SetPaused(*source->voice, source->voice->paused);
         for (auto& shot : source->shots)
-            SetPaused(shot.first, false);
+            SetPaused(shot.first, shot.first.paused);
     }
 }
 

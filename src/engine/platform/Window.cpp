@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,7 @@ constexpr float shareOfDisplayHeight = 0.9f;
 constexpr float windowAspect = 9.f / 16.f;
 constexpr int glesMajorVersion = 3;
 constexpr int depthBits = 24;
+constexpr const char* noDisplay = "there is no display: set DISPLAY, or run headless";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -95,6 +97,58 @@ std::optional<int> MouseButtonOf(uint8_t button) {
     }
 }
 
+/// Turns the places of events, in window points or shares of the window, into pixels of the game's screen.
+class EventPlaces {
+public:
+    EventPlaces(SDL_Window* window, Vec2i drawableSize) : drawable(drawableSize) {
+        Vec2i points;
+        SDL_GetWindowSize(window, &points.x, &points.y);
+        density = points.x > 0 && points.y > 0 ? Vec2(drawable) / Vec2(points) : Vec2(1.f);
+    }
+
+    Vec2 FromPoints(int x, int y) const { return Screen::FromWindow(Vec2(x, y) * density); }
+    Vec2 FromShares(float x, float y) const { return Screen::FromWindow(Vec2(x, y) * Vec2(drawable)); }
+
+private:
+    Vec2i drawable;
+    Vec2 density{1.f};
+};
+
+void ForwardTouch(const SDL_TouchFingerEvent& finger, const EventPlaces& places) {
+    const int id = static_cast<int>(finger.fingerId);
+    const Vec2 position = places.FromShares(finger.x, finger.y);
+    if (finger.type == SDL_FINGERDOWN)
+        Input::InjectPointerDown(id, position);
+    else if (finger.type == SDL_FINGERMOTION)
+        Input::InjectPointerMove(id, position);
+    else
+        Input::InjectPointerUp(id, position);
+}
+
+void ForwardInput(const SDL_Event& event, const EventPlaces& places) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION: Input::InjectMouseMove(places.FromPoints(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const auto button = MouseButtonOf(event.button.button)) {
+            Input::InjectMouseMove(places.FromPoints(event.button.x, event.button.y));
+            Input::InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+        }
+        break;
+    case SDL_MOUSEWHEEL: Input::InjectWheel(event.wheel.preciseY); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: ForwardTouch(event.tfinger, places); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
+            Input::InjectKey(*key, event.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 struct Window::Parts {
@@ -107,6 +161,8 @@ struct Window::Parts {
 Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()), headless(options.headless) {
     if (headless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(noDisplay);
     // Touches and the mouse stay apart; the pointer code reads both.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -114,7 +170,7 @@ Window::Window(const WindowOptions& options) : parts(std::make_unique<Parts>()),
         Fail("there is no display");
     // Without a display SDL quietly falls back on drawing offscreen, which would leave a player with no window.
     if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
-        throw std::runtime_error("there is no display: set DISPLAY, or run headless");
+        throw std::runtime_error(noDisplay);
     AskForContext();
     const Vec2i defaultSize = headless ? Vec2i(Screen::defaultSize) : PortraitSize();
     const Vec2i size = options.size.x > 0 && options.size.y > 0 ? options.size : defaultSize;
@@ -179,65 +235,33 @@ void Window::FollowSize() {
 
 WindowEvents Window::Pump() {
     WindowEvents events;
-    Vec2i points;
-    SDL_GetWindowSize(parts->window, &points.x, &points.y);
-    const Vec2i drawable = DrawableSize();
-    const Vec2 density = points.x > 0 && points.y > 0 ? Vec2(drawable) / Vec2(points) : Vec2(1.f);
-    const auto fromPoints = [&](float x, float y) { return Screen::FromWindow(Vec2(x, y) * density); };
-    const auto fromShare = [&](float x, float y) { return Screen::FromWindow(Vec2(x, y) * Vec2(drawable)); };
+    const EventPlaces places(parts->window, DrawableSize());
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        switch (event.type) {
-        case SDL_QUIT: events.quit = true; break;
-        case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: FollowSize(); break;
-            case SDL_WINDOWEVENT_MINIMIZED: events.minimized = true; break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN: events.minimized = false; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                events.focused = false;
-                Input::CancelAll();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: events.focused = true; break;
-            case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
-            default: break;
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            Input::InjectMouseMove(fromPoints(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (const auto button = MouseButtonOf(event.button.button)) {
-                Input::InjectMouseMove(
-                    fromPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                Input::InjectMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
-            }
-            break;
-        case SDL_MOUSEWHEEL: Input::InjectWheel(event.wheel.preciseY); break;
-        case SDL_FINGERDOWN:
-            Input::InjectPointerDown(static_cast<int>(event.tfinger.fingerId),
-                                     fromShare(event.tfinger.x, event.tfinger.y));
-            break;
-        case SDL_FINGERMOTION:
-            Input::InjectPointerMove(static_cast<int>(event.tfinger.fingerId),
-                                     fromShare(event.tfinger.x, event.tfinger.y));
-            break;
-        case SDL_FINGERUP:
-            Input::InjectPointerUp(static_cast<int>(event.tfinger.fingerId),
-                                   fromShare(event.tfinger.x, event.tfinger.y));
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
-                Input::InjectKey(*key, event.type == SDL_KEYDOWN);
-            break;
-        case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
-        default: break;
-        }
+        if (event.type == SDL_QUIT)
+            events.quit = true;
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window, events);
+        else
+            ForwardInput(event, places);
     }
     return events;
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event, WindowEvents& events) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: FollowSize(); break;
+    case SDL_WINDOWEVENT_MINIMIZED: events.minimized = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: events.minimized = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        events.focused = false;
+        Input::CancelAll();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: events.focused = true; break;
+    case SDL_WINDOWEVENT_CLOSE: events.quit = true; break;
+    default: break;
+    }
 }
 
 void Window::Present() {

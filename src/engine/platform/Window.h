@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct SDL_WindowEvent;
+
 namespace velmora {
 
 struct WindowOptions {
@@ -48,6 +50,7 @@ private:
     struct Parts;
 
     void FollowSize();
+    void HandleWindowEvent(const SDL_WindowEvent& event, WindowEvents& events);
 
     std::unique_ptr<Parts> parts;
     bool headless = false;

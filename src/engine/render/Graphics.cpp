@@ -176,17 +176,17 @@ void UnbindInstances() {
         glDisableVertexAttribArray(first + column);
 }
 
-void Submit(const Mesh& mesh, int submesh, int instances) {
-    const GLenum mode = mesh.SubmeshTopology(submesh) == Topology::Triangles ? GL_TRIANGLES : GL_LINES;
-    const auto count = static_cast<GLsizei>(mesh.Indices(submesh).size());
-    const auto* offset = reinterpret_cast<const void*>(mesh.IndexOffset(submesh));
+void Submit(const Mesh::DrawRange& range, int instances) {
+    const bool triangles = range.topology == Topology::Triangles;
+    const GLenum mode = triangles ? GL_TRIANGLES : GL_LINES;
+    const auto* offset = reinterpret_cast<const void*>(range.byteOffset);
     if (instances > 1)
-        glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, offset, instances);
+        glDrawElementsInstanced(mode, range.indexCount, GL_UNSIGNED_INT, offset, instances);
     else
-        glDrawElements(mode, count, GL_UNSIGNED_INT, offset);
+        glDrawElements(mode, range.indexCount, GL_UNSIGNED_INT, offset);
     ++Device().frame.drawCalls;
-    if (mode == GL_TRIANGLES)
-        Device().frame.triangles += mesh.TriangleCount(submesh) * instances;
+    if (triangles)
+        Device().frame.triangles += range.indexCount / 3 * instances;
 }
 
 /// One pass of one submesh, at `model` or at each of the instances.
@@ -195,21 +195,22 @@ void DrawPass(const Mesh& mesh, int submesh, const Material& material, int pass,
     Shader& shader = *material.GetShader();
     const bool instanced = !instances.empty() && shader.SupportsInstancing();
     ShaderProgram* program = shader.Program(pass, material.Keywords(), instanced);
-    if (!program || mesh.Indices(submesh).empty() || !const_cast<Mesh&>(mesh).Bind())
+    const std::optional<Mesh::DrawRange> range = program ? mesh.Bind(submesh) : std::nullopt;
+    if (!range || range->indexCount == 0)
         return;
     program->Use();
     BindProperties(*program, material, view, model);
     ApplyState(shader.State(pass), overlay);
     if (instanced) {
         BindInstances(instances);
-        Submit(mesh, submesh, static_cast<int>(instances.size()));
+        Submit(*range, static_cast<int>(instances.size()));
         UnbindInstances();
         return;
     }
     for (const Mat4& each : instances.empty() ? std::span(&model, 1) : instances) {
         if (&each != &model)
             BindProperties(*program, material, view, each);
-        Submit(mesh, submesh, 1);
+        Submit(*range, 1);
     }
 }
 
@@ -257,6 +258,12 @@ void DrawList(const RenderList& list, const View& view) {
     }
 }
 
+/// A GL error is a fault of the engine's drawing code; it is logged once a frame, so that tests catch it.
+void ReportDeviceErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        Log::Error("the graphics device reports error {:#x}", error);
+}
+
 Box2i PixelArea(const Camera& camera) {
     const Vec2 offset = Vec2(camera.ViewportToScreenPoint(Vec3(0.f)));
     const Vec2i size = camera.PixelSize();
@@ -287,18 +294,23 @@ bool HasDevice() {
 void RenderFrame() {
     if (!HasDevice())
         return;
-    Device().frame = {};
-    Light::PublishGlobals();
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
-    RenderTexture::TrimPool();
-    Device().lastFrame = Device().frame;
+    ReportDeviceErrors();
+    // The counts run from one drawn frame to the next, so that blits made by the frame's updates are in them.
+    Device().lastFrame = std::exchange(Device().frame, {});
 }
 
 void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
+    Light::PublishGlobals();
+    // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
+    RenderList list;
+    Collect(list, camera);
+    const SceneObject& eye = camera.Object();
+    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     RenderTexture& target = camera.targetTexture ? *camera.targetTexture : Device().ScreenTarget();
     target.BindForDrawing();
     const Box2i area = PixelArea(camera);
@@ -306,10 +318,6 @@ void RenderCamera(Camera& camera) {
     glScissor(area.x, area.y, area.width, area.height);
     glEnable(GL_SCISSOR_TEST);
     ClearArea(camera);
-    RenderList list;
-    Collect(list, camera);
-    const SceneObject& eye = camera.Object();
-    list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
     DrawList(list, {camera.ViewMatrix(), camera.ProjectionMatrix(), eye.Position()});
     glDisable(GL_SCISSOR_TEST);
 }
@@ -365,6 +373,10 @@ Image ReadPixels(const AssetRef<RenderTexture>& source, Box2i region) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(left, bottom, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
+}
+
+Image ReadPixels(RenderTexture& source, Box2i region) {
+    return ReadPixels(AssetRef<RenderTexture>(&source), region);
 }
 
 Image Screenshot() {

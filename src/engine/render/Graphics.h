@@ -30,6 +30,7 @@ void DrawMeshNow(const Mesh& mesh, const Mat4& matrix, const Material& material,
                  const AssetRef<RenderTexture>& target = nullptr, const Camera* camera = nullptr);
 /// Rows from the bottom up. The region is clipped to the target.
 Image ReadPixels(const AssetRef<RenderTexture>& source, Box2i region);
+Image ReadPixels(RenderTexture& source, Box2i region);
 /// All of the game's screen as it was last drawn.
 Image Screenshot();
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Light.h"
 #include "engine/render/Quality.h"
 #include "engine/render/VertexLayout.h"
 
@@ -48,6 +49,8 @@ struct GraphicsDevice::Buffers {
 GraphicsDevice::GraphicsDevice() : buffers(std::make_unique<Buffers>()), quad(MakeQuad()), white(MakeWhite()) {
     current = this;
     SetMissingAttributes();
+    // Shaders drawn before the first camera see the default light, not a zero direction.
+    Light::PublishDefaults();
     // Front faces are clockwise on screen.
     glFrontFace(GL_CW);
 }

@@ -33,8 +33,15 @@ Light* Light::Current() {
 }
 
 void Light::PublishGlobals() {
+    Publish(Current());
+}
+
+void Light::PublishDefaults() {
+    Publish(nullptr);
+}
+
+void Light::Publish(const Light* light) {
     const Light fallback;
-    const Light* light = Current();
     const Light& source = light ? *light : fallback;
     const Vec3 toLight = light ? -light->Object().Forward() : defaultDirection;
     ShaderProperties& globals = Shader::Globals();

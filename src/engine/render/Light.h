@@ -15,6 +15,8 @@ public:
     static Light* Current();
     /// Gives the shaders the current light's values, or the defaults.
     static void PublishGlobals();
+    /// Gives the shaders the defaults, as before there is any scene.
+    static void PublishDefaults();
 
     Color color{1.f, 0.95f, 0.86f, 1.f}; ///< Warm.
     float intensity = 1.f;
@@ -22,6 +24,9 @@ public:
     Color shadeColor{0.62f, 0.55f, 0.78f, 1.f};
     Color ambientSky{0.16f, 0.15f, 0.2f, 1.f};
     Color ambientGround{0.14f, 0.1f, 0.08f, 1.f};
+
+private:
+    static void Publish(const Light* light);
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Gl.h"
 #include "engine/render/VertexLayout.h"
 
@@ -15,7 +16,7 @@ struct Mesh::DeviceSide {
     std::array<size_t, vertexAttributeCount> bufferBytes{};
     GlObject indexBuffer;
     size_t indexBytes = 0;
-    std::vector<size_t> indexOffsets;
+    std::vector<Mesh::DrawRange> ranges;
 };
 
 namespace {
@@ -117,6 +118,16 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Apply() {
+    Validate();
+    bounds = {};
+    if (!positions.empty())
+        bounds = {positions.front(), positions.front()};
+    for (const Vec3& position : positions)
+        bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
+    ++version;
+}
+
+void Mesh::Validate() const {
     const size_t count = positions.size();
     Check(normals, count, "normals", name);
     Check(colors, count, "colours", name);
@@ -127,12 +138,6 @@ void Mesh::Apply() {
             if (index >= count)
                 throw std::invalid_argument("the mesh \"" + name + "\" has an index " + std::to_string(index) +
                                             " past its " + std::to_string(count) + " positions");
-    bounds = {};
-    if (!positions.empty())
-        bounds = {positions.front(), positions.front()};
-    for (const Vec3& position : positions)
-        bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
-    ++version;
 }
 
 int Mesh::TriangleCount(int submesh) const {
@@ -140,26 +145,33 @@ int Mesh::TriangleCount(int submesh) const {
     return static_cast<int>(part.indices.size() / (part.topology == Topology::Triangles ? 3 : 2));
 }
 
-bool Mesh::Bind() {
-    if (gl::CurrentContext() == 0)
-        return false;
+std::optional<Mesh::DrawRange> Mesh::Bind(int submesh) const {
+    if (gl::CurrentContext() == 0 || version == 0)
+        return std::nullopt;
     if (!device->vertexArray) {
         *device = {};
         device->vertexArray = gl::MakeVertexArray();
         uploadedVersion = 0;
     }
     glBindVertexArray(device->vertexArray.Id());
-    if (uploadedVersion != version || version == 0)
+    if (uploadedVersion != version)
         Upload();
-    return true;
-}
-
-size_t Mesh::IndexOffset(int submesh) const {
     const auto index = static_cast<size_t>(submesh);
-    return index < device->indexOffsets.size() ? device->indexOffsets[index] : 0;
+    if (submesh < 0 || index >= device->ranges.size())
+        return std::nullopt;
+    return device->ranges[index];
 }
 
-void Mesh::Upload() {
+// The arrays may have changed again since `Apply`; what does not hold together now is not sent to the device, which
+// would read past its buffers.
+void Mesh::Upload() const {
+    try {
+        Validate();
+    } catch (const std::invalid_argument& error) {
+        Log::Error("{}; it is drawn as it was", error.what());
+        uploadedVersion = version;
+        return;
+    }
     DeviceSide& side = *device;
     const auto attribute = [&side](VertexAttribute which, const void* data, size_t bytes, int components) {
         const auto slot = static_cast<size_t>(which);
@@ -179,9 +191,10 @@ void Mesh::Upload() {
     attribute(VertexAttribute::Uv1, uv1.data(), uv1.size() * sizeof(Vec2), 2);
 
     std::vector<uint32_t> indices;
-    side.indexOffsets.clear();
+    side.ranges.clear();
     for (const Submesh& submesh : submeshes) {
-        side.indexOffsets.push_back(indices.size() * sizeof(uint32_t));
+        side.ranges.push_back(
+            {indices.size() * sizeof(uint32_t), static_cast<int>(submesh.indices.size()), submesh.topology});
         indices.insert(indices.end(), submesh.indices.begin(), submesh.indices.end());
     }
     Fill(GL_ELEMENT_ARRAY_BUFFER, side.indexBuffer, side.indexBytes, indices.data(), indices.size() * sizeof(uint32_t));

@@ -5,6 +5,7 @@
 #include "engine/scene/Asset.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,10 +45,15 @@ public:
     uint32_t Version() const { return version; }
     int TriangleCount(int submesh) const;
 
-    /// Uploads what changed and binds the mesh's vertex array. For the drawing code; false without a device.
-    bool Bind();
-    /// The byte offset of the submesh in the index buffer. For the drawing code.
-    size_t IndexOffset(int submesh) const;
+    /// A submesh as the device has it.
+    struct DrawRange {
+        size_t byteOffset = 0;
+        int indexCount = 0;
+        Topology topology = Topology::Triangles;
+    };
+    /// Uploads what was applied since, binds the vertex array, and gives the submesh's range as uploaded. For the
+    /// drawing code; none without a device, before the first `Apply`, or for a submesh that was not uploaded.
+    std::optional<DrawRange> Bind(int submesh) const;
 
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
@@ -67,12 +73,13 @@ private:
 
     Submesh& At(int submesh);
     const Submesh& At(int submesh) const;
-    void Upload();
+    void Validate() const;
+    void Upload() const;
 
     std::vector<Submesh> submeshes;
     Box3 bounds;
     uint32_t version = 0;
-    uint32_t uploadedVersion = 0;
+    mutable uint32_t uploadedVersion = 0;
     std::unique_ptr<DeviceSide> device;
 };
 

@@ -20,7 +20,8 @@ struct Pooled {
 
 struct Pool {
     std::vector<Pooled> free;
-    std::vector<AssetRef<RenderTexture>> taken;
+    /// Not owned: one that its taker drops without giving it back is freed like any other asset.
+    std::vector<Ref<RenderTexture>> taken;
 };
 
 Pool pool;
@@ -83,12 +84,12 @@ AssetRef<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescripto
         texture = Create(descriptor);
         texture->name = "Temporary";
     }
-    pool.taken.push_back(texture);
+    pool.taken.emplace_back(texture.Get());
     return texture;
 }
 
 void RenderTexture::ReleaseTemporary(AssetRef<RenderTexture> texture) {
-    const auto taken = std::find(pool.taken.begin(), pool.taken.end(), texture);
+    const auto taken = std::find(pool.taken.begin(), pool.taken.end(), texture.Get());
     if (!texture || taken == pool.taken.end())
         return;
     pool.taken.erase(taken);
@@ -102,7 +103,7 @@ void RenderTexture::TrimPool() {
             pooled.texture->Destroy();
         return stale || !pooled.texture;
     });
-    std::erase_if(pool.taken, [](const AssetRef<RenderTexture>& texture) { return !texture; });
+    std::erase_if(pool.taken, [](const Ref<RenderTexture>& texture) { return !texture; });
 }
 
 int RenderTexture::PooledCount() {
@@ -143,6 +144,17 @@ void RenderTexture::BindForReading() {
 void RenderTexture::CreateTargets() {
     if (targets->framebuffer)
         return;
+    // It may be made when first sampled, in the middle of a camera's draws, which must go on into their own target.
+    GLint drawing = 0;
+    GLint reading = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    CreateFramebuffers();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
+void RenderTexture::CreateFramebuffers() {
     device->texture = gl::MakeTexture();
     device->samplingSet = false;
     glBindTexture(GL_TEXTURE_2D, device->texture.Id());
@@ -175,12 +187,17 @@ void RenderTexture::Resolve() {
     if (!unresolved)
         return;
     unresolved = false;
+    // It may be sampled in the middle of a camera's draws, whose framebuffer and scissor must stay as they were.
     GLint drawing = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets->samplingFramebuffer.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->framebuffer.Id());
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    if (scissored == GL_TRUE)
+        glEnable(GL_SCISSOR_TEST);
 }
 
 void RenderTexture::OnRelease() {

@@ -28,7 +28,8 @@ public:
     static AssetRef<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
     /// Null is ignored, and so is a texture that is not out of the pool.
     static void ReleaseTemporary(AssetRef<RenderTexture> texture);
-    /// Frees the pooled textures that nobody has taken for a few frames. Called by the engine once a frame.
+    /// Frees the pooled textures that nobody has taken for a few frames. Called by the engine once a frame, drawn or
+    /// not.
     static void TrimPool();
     static int PooledCount();
 
@@ -54,6 +55,7 @@ private:
     struct Targets;
 
     void CreateTargets();
+    void CreateFramebuffers();
     void Resolve();
 
     RenderTextureDescriptor descriptor;

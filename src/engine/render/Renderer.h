@@ -13,7 +13,7 @@ class Renderer : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Adds this frame's draws for the camera.
+    /// Adds this frame's draws for the camera. It may draw into textures of its own, before the camera draws.
     virtual void Collect(RenderList& list, const Camera& camera) = 0;
     /// Running, and on a layer that the camera sees.
     bool IsVisibleTo(const Camera& camera) const;

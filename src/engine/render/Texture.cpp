@@ -4,6 +4,7 @@
 #include "engine/render/TextureDevice.h"
 #include "engine/scene/ContentReader.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace velmora {
@@ -109,6 +110,18 @@ void Texture::SetPixels(const Image& image) {
     if (format != TextureFormat::Rgba8)
         throw std::logic_error("an image has four channels, the texture \"" + name + "\" one");
     SetPixels({0, 0, image.width, image.height}, image.pixels);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (!readable || format != TextureFormat::Rgba8)
+        throw std::logic_error("the texture \"" + name + "\" has no readable colours");
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    const std::array bytes{color.r, color.g, color.b, color.a};
+    uint8_t* pixel = &pixels[static_cast<size_t>((y * width + x) * 4)];
+    for (size_t channel = 0; channel < bytes.size(); ++channel)
+        pixel[channel] = static_cast<uint8_t>(RoundToInt(Clamp01(bytes[channel]) * 255.f));
+    pixelsChanged = true;
 }
 
 std::span<const uint8_t> Texture::GetPixels() const {

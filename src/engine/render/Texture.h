@@ -37,6 +37,8 @@ public:
     /// Rows from the bottom up, tightly packed. Throws unless the texture is readable and the size fits.
     void SetPixels(Box2i region, std::span<const uint8_t> pixels);
     void SetPixels(const Image& image);
+    /// Rgba8 only, and readable; a pixel outside is ignored.
+    void SetPixel(int x, int y, Color color);
     /// Empty unless readable.
     std::span<const uint8_t> GetPixels() const;
     /// Rgba8 only, and readable.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "flow/items/UnlockManager.h"
 #include "tables/ScrollItemTemplate.h"
 
@@ -9,17 +10,6 @@
 
 namespace velmora {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char letter : text) {
-        if (letter == separator)
-            parts.emplace_back();
-        else
-            parts.back().push_back(letter);
-    }
-    return parts;
-}
 
 std::string Joined(const std::vector<std::string>* keys) {
     std::string text;
@@ -43,7 +33,7 @@ std::optional<std::string> RandomTool::RandomScrollItemPath(const std::string& k
                                                             const std::vector<std::string>* usedkeys) {
     if (const ScrollItemTemplate* item = ScrollItemTemplate::Tem(key))
         return item->ResUrl;
-    const std::vector<std::string> parts = Split(key, '_');
+    const std::vector<std::string> parts = SplitText(key, "_");
     if (parts.size() != 2)
         Log::Error("随机值填写错误{}", key);
     Log::Info("随机工具:{}", key);
@@ -78,7 +68,7 @@ std::optional<std::string> RandomTool::RandomScrollItemKey(const std::string& ty
 
 void RandomTool::LockItemToUnlock(const std::string& key) {
     const ScrollItemTemplate* item = ScrollItemTemplate::Tem(key);
-    for (const std::string& pool : Split(item ? item->PoolType : std::string(), '|')) {
+    for (const std::string& pool : SplitText(item ? item->PoolType : std::string(), "|")) {
         std::vector<std::string>& locked = pools[pool];
         const auto found = std::ranges::find(locked, key);
         if (found == locked.end()) {

@@ -1,26 +1,14 @@
 #include "flow/items/SelectableItemRandom.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "flow/items/UnlockManager.h"
 #include "tables/ScrollItemTemplate.h"
 
 #include <algorithm>
 
 namespace velmora {
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (const char letter : text) {
-        if (letter == separator)
-            parts.emplace_back();
-        else
-            parts.back().push_back(letter);
-    }
-    return parts;
-}
-
-} // namespace
+namespace {} // namespace
 
 SelectableItemRandom& SelectableItemRandom::Instance() {
     [[clang::no_destroy]] static SelectableItemRandom instance;
@@ -37,7 +25,7 @@ void SelectableItemRandom::InitData() {
         if (item.PoolType.empty())
             continue;
         const bool locked = item.IsLocked && !UnlockManager::Instance().IsUnlock(item);
-        for (const std::string& pool : Split(item.PoolType, '|'))
+        for (const std::string& pool : SplitText(item.PoolType, "|"))
             (locked ? *lockPoolDic : unlockedPoolDic)[pool].push_back(item.key);
     }
     UnlockManager::Instance().OnUnlockedCallBack.Add(this, &SelectableItemRandom::OnNewUnlockCallBack);
@@ -48,7 +36,7 @@ void SelectableItemRandom::OnNewUnlockCallBack(const std::string& unlockedScroll
     const ScrollItemTemplate* item = ScrollItemTemplate::Tem(unlockedScrollKey);
     if (!item)
         return;
-    for (const std::string& pool : Split(item->PoolType, '|')) {
+    for (const std::string& pool : SplitText(item->PoolType, "|")) {
         const auto locked = lockPoolDic->find(pool);
         if (locked == lockPoolDic->end())
             continue;
@@ -65,7 +53,7 @@ void SelectableItemRandom::RandomSelectableItems(const std::string& pools, std::
     std::set<std::string> ignore;
     if (ignoreList)
         ignore.insert(ignoreList->begin(), ignoreList->end());
-    for (const std::string& poolKey : Split(pools, '|')) {
+    for (const std::string& poolKey : SplitText(pools, "|")) {
         const std::optional<std::string> drawn = RandomSelectableItem(poolKey, ignore, enableFixedRandom);
         if (!drawn)
             return;
@@ -80,7 +68,7 @@ std::optional<std::string> SelectableItemRandom::RandomSelectableItem(const std:
                                                                       bool enableFixedRandom) const {
     if (ScrollItemTemplate::Tem(poolKey))
         return poolKey;
-    const std::vector<std::string> parts = Split(poolKey, '_');
+    const std::vector<std::string> parts = SplitText(poolKey, "_");
     const std::string& name = parts.back();
     const std::vector<std::string>* source = nullptr;
     if (parts.front() == "Unlock") {
@@ -114,7 +102,7 @@ void SelectableItemRandom::GetPoolUnlockedItemList(const std::string& pool, std:
 
 void SelectableItemRandom::GetPoolsUnlockedItemList(const std::string& pools, std::vector<std::string>& results) const {
     std::vector<std::string> seen;
-    for (const std::string& pool : Split(pools, '|')) {
+    for (const std::string& pool : SplitText(pools, "|")) {
         if (std::ranges::find(seen, pool) != seen.end())
             continue;
         seen.push_back(pool);

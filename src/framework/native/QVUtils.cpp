@@ -5,6 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -25,14 +26,6 @@ std::optional<std::string> sChannelName;
 
 constexpr std::string_view newNativeVersionKey = "IsNewNavikAndroidNativeVersion";
 constexpr std::string_view inAppSuffix = "|||1";
-
-std::vector<std::string> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + separator.size()))
-        parts.emplace_back(text.substr(0, end));
-    parts.emplace_back(text);
-    return parts;
-}
 
 std::optional<int> ParseInteger(std::string_view text) {
     int value = 0;
@@ -70,7 +63,7 @@ void QVUtils::CallAction_Void_Callback(int actiontype, int callbackTag, const st
 }
 
 void QVUtils::Native_Callback(const std::string& param) {
-    const std::vector<std::string> parts = Split(param, ACTION_MESSAGE_SEPARATOR);
+    const std::vector<std::string> parts = SplitText(param, ACTION_MESSAGE_SEPARATOR);
     if (parts.size() != 3)
         return;
     const auto tag = ParseInteger(parts[0]);
@@ -251,7 +244,7 @@ void QVUtils::AddCommonLocalNotifications(const std::string& morrowMsg, const st
         return static_cast<float>(daysAhead) * day + hour * 3600.f - secondsToday;
     };
     const auto pick = [](const std::string& texts) {
-        const std::vector<std::string> choices = Split(texts, "|||");
+        const std::vector<std::string> choices = SplitText(texts, "|||");
         return choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
     };
     const float morrow = local.tm_hour >= 6 && local.tm_hour <= 22 ? day : local.tm_hour < 6 ? at(0, 22) : at(1, 22);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Assets.h"
 #include "framework/sound/QVSound2D.h"
 #include "framework/sound/Voice.h"
@@ -12,17 +13,8 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t begin = 0;
-    for (size_t end; (end = text.find(separator, begin)) != std::string::npos; begin = end + 1)
-        parts.push_back(text.substr(begin, end - begin));
-    parts.push_back(text.substr(begin));
-    return parts;
-}
-
 std::string PickName(const std::string& names) {
-    const std::vector<std::string> choices = Split(names, ':');
+    const std::vector<std::string> choices = SplitText(names, ":");
     return choices[static_cast<size_t>(Random::Range(0, static_cast<int>(choices.size())))];
 }
 
@@ -69,14 +61,14 @@ int Common::PlaySoundEffect(const std::string& soundKey, float delay, bool isLoo
         return -1;
     }
     if (!st.MutexSoundID.empty()) {
-        for (const std::string& other : Split(st.MutexSoundID, ','))
+        for (const std::string& other : SplitText(st.MutexSoundID, ","))
             if (IsPlaySoundEffect(other)) {
                 Log::Info("播放声音失败[被互斥掉了!]: {}", soundKey);
                 return -1;
             }
     }
     if (!st.MutexAndStopSoundID.empty())
-        for (const std::string& other : Split(st.MutexAndStopSoundID, ','))
+        for (const std::string& other : SplitText(st.MutexAndStopSoundID, ","))
             StopSoundEffect(other);
     AssetRef<AudioClip> clip = LoadClip(name, soundKey);
     if (!clip)

@@ -207,6 +207,16 @@ TEST_P(AudioTest, SuspendingTheGameStopsTheClockOfEverySound) {
     EXPECT_TRUE(source.IsPlaying());
     StepSeconds(0.05f);
     EXPECT_FALSE(source.IsPlaying());
+
+    // What was paused before stays paused after.
+    source.Play();
+    source.PlayOneShot(Assets::Load<AudioClip>("Audio/Half"));
+    source.Pause();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    StepSeconds(2.f);
+    EXPECT_TRUE(source.IsPaused());
+    EXPECT_EQ(source.ShotCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool(),

@@ -2,6 +2,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineTest.h"
 
@@ -54,6 +55,14 @@ TEST(RandomTest, TheSameSeedGivesTheSameNumbersWithinTheirRanges) {
     const auto first = draw();
     Random::Seed(42);
     EXPECT_EQ(draw(), first);
+}
+
+TEST(StringsTest, SplittingKeepsEmptyParts) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"a,,b", {"a", "", "b"}}, {"", {""}}, {",", {"", ""}}, {"one", {"one"}}};
+    for (const auto& [text, parts] : cases)
+        EXPECT_EQ(SplitText(text, ","), parts) << text;
+    EXPECT_EQ(SplitText("1#$#x#$#99", "#$#"), (std::vector<std::string>{"1", "x", "99"}));
 }
 
 struct Listener : Tracked {

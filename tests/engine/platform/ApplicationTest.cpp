@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Image.h"
 #include "engine/scene/World.h"
@@ -76,6 +77,15 @@ TEST_F(ApplicationTest, MinimisingPausesAndClosingEndsTheRun) {
     EXPECT_FALSE(application.RunFrame());
     EXPECT_EQ(calls.back(), "pause");
     EXPECT_EQ(Time::Frame(), 0);
+}
+
+TEST_F(ApplicationTest, InjectedPointersArriveInTheNextFrame) {
+    Application application(Options());
+    Input::InjectPointerDown(0, {45.f, 80.f});
+    EXPECT_EQ(Input::TouchCount(), 0);
+    ASSERT_TRUE(application.RunFrame());
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vec2(45.f, 80.f));
 }
 
 TEST_F(ApplicationTest, ScreenshotsDrawTheFrameAsItStands) {

@@ -78,5 +78,58 @@ TEST_F(CameraTest, CamerasDrawTheirLayersIntoTheirTargets) {
     EXPECT_TRUE(NearColor(both.GetPixel(36, 64), Color::black));
 }
 
+// The capture is resolved while the second camera draws only the right half of the screen.
+TEST_F(CameraTest, AnAntiAliasedCaptureShowsWhereAnotherCameraDrawsIt) {
+    Camera& capture = AddCamera(true, "Capture");
+    capture.cullingMask = LayerMask::Of({"Cake"});
+    capture.backgroundColor = blue;
+    capture.targetTexture = RenderTexture::Create({32, 32, TextureFormat::Rgba8, true, 4});
+    Show(Square(0.2f), Unlit(red), {0.f, 0.f, 5.f}).Object().layer = Layer("Cake");
+
+    Camera& screen = AddCamera(true, "Screen");
+    screen.cullingMask = LayerMask::Of({"Default"});
+    screen.depth = 1.f;
+    screen.rect = {{0.5f, 0.f}, {1.f, 1.f}};
+    const AssetRef<Material> picture = Unlit(Color::white);
+    picture->SetTexture("_MainTex", capture.targetTexture);
+    Show(Square(1.f), picture, {0.f, 0.f, 5.f});
+
+    const Image image = DrawFrame();
+    EXPECT_TRUE(NearColor(image.GetPixel(54, 64), red));
+    EXPECT_TRUE(NearColor(image.GetPixel(40, 10), blue));
+}
+
+TEST_F(CameraTest, SamplingAFreshTargetLeavesTheCameraDrawingToItsOwn) {
+    AddCamera();
+    const AssetRef<Material> picture = Unlit(Color::white);
+    picture->SetTexture("_MainTex", RenderTexture::Create({8, 8}));
+    Show(Square(0.2f), picture, {-0.3f, 0.f, 5.f}, "Picture");
+    Show(Square(0.2f), Unlit(red), {0.3f, 0.f, 5.f}, "Square");
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(55, 64), red));
+}
+
+/// Paints its own texture while it collects, as a canvas or a painted layer may.
+class Painter : public Renderer {
+public:
+    void Collect(RenderList& list, const Camera& /*camera*/) override {
+        Graphics::Clear(canvas, Color{0.f, 1.f, 0.f, 1.f});
+        list.Add({.mesh = mesh.Get(), .material = material.Get(), .model = Object().WorldMatrix()});
+    }
+
+    AssetRef<RenderTexture> canvas = RenderTexture::Create({4, 4});
+    AssetRef<Mesh> mesh;
+    AssetRef<Material> material;
+};
+VELMORA_COMPONENT(Painter);
+
+TEST_F(CameraTest, RenderersMayDrawIntoTexturesWhileTheyCollect) {
+    AddCamera();
+    Painter& painter = SceneObject::Create("Painter").Add<Painter>();
+    painter.mesh = Square(0.2f);
+    painter.material = Unlit(red);
+    painter.Object().SetPosition({0.f, 0.f, 5.f});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(36, 64), red));
+}
+
 } // namespace
 } // namespace velmora

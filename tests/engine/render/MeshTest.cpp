@@ -80,5 +80,23 @@ TEST_F(MeshTest, AnAppliedChangeShowsInTheNextFrame) {
     EXPECT_EQ(Graphics::LastFrame().triangles, 2);
 }
 
+TEST_F(MeshTest, ArraysSpoiledAfterApplyAreNotSentToTheDevice) {
+    AddCamera();
+    const AssetRef<Mesh> mesh = Square(0.25f);
+    Show(mesh, Unlit(red), {0.f, 0.f, 5.f});
+    mesh->Apply();
+    mesh->SetTriangles(0, {0, 1, 2, 0, 2, 9});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(36, 64), Color::black)) << "not drawn while it does not hold together";
+    EXPECT_TRUE(errors.Take("index 9 past its 4 positions"));
+    DrawFrame();
+
+    const AssetRef<Mesh> unapplied = Mesh::Create("Unapplied");
+    unapplied->positions = {{0.f, 0.f, 0.f}, {0.f, 1.f, 0.f}, {1.f, 0.f, 0.f}};
+    unapplied->SetSubmeshCount(1);
+    unapplied->SetTriangles(0, {0, 1, 2});
+    Show(unapplied, Unlit(blue), {0.f, 0.f, 5.f});
+    EXPECT_TRUE(NearColor(DrawFrame().GetPixel(40, 68), Color::black)) << "nothing is drawn before Apply";
+}
+
 } // namespace
 } // namespace velmora

@@ -74,5 +74,37 @@ TEST_F(RenderListTest, RepeatedOpaqueMeshesShareOneDraw) {
     EXPECT_EQ(Graphics::LastFrame().triangles, 8);
 }
 
+/// Draws one mesh at each of its matrices, as sprinkles are drawn.
+class Scatter : public Renderer {
+public:
+    void Collect(RenderList& list, const Camera& /*camera*/) override {
+        list.Add({.mesh = mesh.Get(), .material = material.Get(), .instances = spots});
+    }
+
+    AssetRef<Mesh> mesh;
+    AssetRef<Material> material;
+    std::vector<Mat4> spots;
+};
+VELMORA_COMPONENT(Scatter);
+
+TEST_F(RenderListTest, GivenInstancesAreDrawnInOneCallWhereTheShaderAllows) {
+    AddCamera();
+    for (const bool instancing : {true, false}) {
+        Scatter& scatter = SceneObject::Create("Sprinkles").Add<Scatter>();
+        scatter.mesh = Square(0.1f);
+        scatter.material = Unlit(red);
+        if (!instancing)
+            scatter.material->SetShader(Shader::Find("Blit"));
+        for (const float y : {-0.5f, 0.f, 0.5f})
+            scatter.spots.push_back(Trs({0.f, y, 5.f}, {}, Vec3(1.f)));
+        const Image image = DrawFrame();
+        EXPECT_EQ(Graphics::LastFrame().drawCalls, instancing ? 1 : 3);
+        if (instancing)
+            for (const float y : {-0.5f, 0.f, 0.5f})
+                EXPECT_TRUE(NearColor(image.GetPixel(36, 64 + RoundToInt(y * 64.f)), red)) << y;
+        scatter.Object().DestroyNow();
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "engine/render/Texture.h"
+#include "engine/render/Quality.h"
 #include "engine/scene/Assets.h"
 #include "support/DrawingTest.h"
 
@@ -31,6 +32,7 @@ TEST_F(TextureTest, ImportsPicturesBottomUpWithTheirSamplingSettings) {
     EXPECT_EQ(texture->wrap, WrapMode::Repeat);
     EXPECT_EQ(texture->border, Vec4(1, 0, 0, 2));
 
+    EXPECT_EQ(Assets::Load<Texture>("UI/Card")->border, Vec4(72, 84, 72, 64)) << "the game's own pictures";
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Missing"));
     EXPECT_FALSE(Assets::TryLoad<Texture>("Pictures/Broken"));
     EXPECT_TRUE(errors.Take("Broken.png is no picture"));
@@ -57,6 +59,12 @@ TEST_F(TextureTest, SetPixelsChecksTheRegion) {
     EXPECT_THROW(texture->SetPixels({0, 0, 1, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(texture->SetPixels({-1, 0, 2, 1}, twoPixels), std::out_of_range);
     EXPECT_THROW(Texture::Create(0, 4), std::invalid_argument);
+
+    texture->SetPixel(0, 1, yellow);
+    texture->SetPixel(4, 1, yellow);
+    EXPECT_TRUE(NearColor(texture->GetPixel(0, 1), yellow));
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 2], 0) << "row 1 starts 16 bytes in; yellow has no blue";
+    EXPECT_EQ(texture->GetPixels()[4 * 4 + 1], 255);
 }
 
 TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
@@ -74,11 +82,10 @@ TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
     RenderTexture::ReleaseTemporary(RenderTexture::Create({8, 8}));
     EXPECT_EQ(RenderTexture::PooledCount(), 1);
 
-    // One that nobody takes is freed after a while.
-    for (int frame = 0; frame < 20; ++frame) {
-        Step();
-        RenderTexture::TrimPool();
-    }
+    // One that nobody takes is freed after a while, by the engine's frames; one dropped by its taker goes at once.
+    Ref<RenderTexture> dropped = RenderTexture::GetTemporary(32, 32).Get();
+    EXPECT_FALSE(dropped);
+    Step(20);
     EXPECT_FALSE(first);
     EXPECT_TRUE(held);
     EXPECT_EQ(RenderTexture::PooledCount(), 0);
@@ -126,6 +133,32 @@ TEST_F(ReadBackTest, ClearsAndImmediateDrawsReachTheirTargets) {
     Graphics::Clear(nullptr, yellow);
     RenderTexture::SetActive(nullptr);
     EXPECT_TRUE(NearColor(Graphics::ReadPixels(plain, {0, 0, 1, 1}).GetPixel(0, 0), yellow)) << "the active target";
+}
+
+TEST_F(ReadBackTest, BlitsWithoutASourceDrawTheMaterialAlone) {
+    const AssetRef<RenderTexture> target = RenderTexture::Create({4, 4});
+    const AssetRef<Material> tint = Material::Create("Blit");
+    tint->SetColor("_Color", yellow);
+    Graphics::Blit(nullptr, target, tint);
+    EXPECT_TRUE(NearColor(Graphics::ReadPixels(target, {0, 0, 4, 4}).GetPixel(3, 3), yellow));
+    EXPECT_FALSE(tint->GetTexture("_MainTex"));
+}
+
+// Level 0 draws the screen with one sample a pixel, so an edge has no blended pixels.
+TEST_F(ReadBackTest, LowQualityDrawsWithoutAntiAliasing) {
+    AddCamera();
+    Show(Triangle({-0.5f, -0.7f, 0.f}, {0.1f, 0.8f, 0.f}, {0.5f, -0.6f, 0.f}), Unlit(Color::white), {0.f, 0.f, 5.f});
+    const auto blended = [this] {
+        const Image image = DrawFrame();
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                count += image.GetPixel(x, y).r > 0.05f && image.GetPixel(x, y).r < 0.95f;
+        return count;
+    };
+    EXPECT_GT(blended(), 20);
+    Quality::SetLevel(Quality::lowest);
+    EXPECT_EQ(blended(), 0);
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "app/Launch.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* firstScene = "Init";
+
+int Play(const velmora::LaunchOptions& options) {
+    using namespace velmora;
+    const Launch launch = Launch::Prepare(options);
+    Log::SetVerbose(options.verbose);
+    Application application(
+        EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    bool failed = false;
+    World::Current().onSceneFailed.Add([&failed](std::string_view) {
+        failed = true;
+        Engine::Current().Quit();
+    });
+    World::LoadScene(firstScene);
+    const int code = application.Run();
+    return failed ? 1 : code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Velmora, a cake-decorating game", "velmora");
+    cli.set_version_flag("--version", VELMORA_VERSION);
+    velmora::LaunchOptions options;
+    std::string dataFolder, configFile, window;
+    cli.add_option("--data-dir", dataFolder, "Where the save and the preferences live")->type_name("DIR");
+    cli.add_option("--config", configFile, "The settings file")->type_name("FILE");
+    cli.add_option("--window", window, "The window's size, such as 540x960")->type_name("WxH");
+    cli.add_flag("--verbose", options.verbose, "Keep the game's log on");
+    CLI11_PARSE(cli, argc, argv);
+    if (!dataFolder.empty())
+        options.dataFolder = dataFolder;
+    if (!configFile.empty())
+        options.configFile = configFile;
+    if (!window.empty())
+        options.window = window;
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmora: %s\n", error.what());
+        return 1;
+    }
+}
