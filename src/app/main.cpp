@@ -2,6 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/World.h"
+#include "flow/startup/ApplicationScene.h"
+#include "services/ServicesSettings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -16,6 +18,10 @@ int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
     const Launch launch = Launch::Prepare(options);
     Log::SetVerbose(options.verbose);
+    ServicesSettings::Apply(launch.settings);
+    ApplicationScene::trackingAppId = launch.settings.tracking.appId;
+    ApplicationScene::trackingAppKey = launch.settings.tracking.appKey;
+    ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
     bool failed = false;

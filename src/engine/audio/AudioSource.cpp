@@ -22,6 +22,8 @@ void AudioSource::Describe(Fields& fields) {
 void AudioSource::Play() {
     if (voice && voice->paused && voice->clip == clip && voice->music == music) {
         AudioMixer::Current().SetPaused(*voice, false);
+        for (auto& shot : shots)
+            AudioMixer::Current().SetPaused(shot.first, false);
         return;
     }
     Begin(0.0);
@@ -93,10 +95,11 @@ void AudioSource::Advance(double seconds) {
 
 void AudioSource::Follow(ClipPlayback& sounding, float scale, bool own) const {
     sounding.gain = mute ? 0.f : std::clamp(volume * scale, 0.f, 1.f);
-    sounding.pitch = pitch;
     sounding.loop = own && loop;
     // A one-shot is an effect even on the music's source, so it never takes the stream from the music.
     sounding.music = own && music;
+    // The stream cannot be resampled, so music keeps its own pitch, on the clock as on the device.
+    sounding.pitch = sounding.music ? 1.f : pitch;
 }
 
 } // namespace velmora

@@ -15,7 +15,8 @@ class AudioSource : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Goes on where it was paused; otherwise starts the clip from its beginning. "Is playing" from this moment.
+    /// Goes on where it was paused, one-shots too; otherwise starts the clip from its beginning. "Is playing" from this
+    /// moment.
     void Play();
     /// Counts as playing while it waits.
     void PlayDelayed(float seconds);
@@ -37,7 +38,7 @@ public:
     /// A new clip replaces the one that plays.
     AssetRef<AudioClip> clip;
     float volume = 1.f; ///< From 0 to 1.
-    float pitch = 1.f;  ///< The rate of playback: 2 is an octave up and twice as fast.
+    float pitch = 1.f;  ///< The rate of playback of effects: 2 is an octave up and twice as fast.
     bool loop = false;
     bool mute = false;
     bool music = false; ///< Streams as the background music; one source at a time is heard.

@@ -150,14 +150,11 @@ void HttpClient::Start(HttpTransfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, KeepHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
 
-    if (request.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (request.method == "HEAD") {
+    if (request.method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
+    } else if (request.method != "GET" || !request.body.empty()) {
+        // Named outright, so that a body never turns the method into a POST.
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-    }
-    if (!request.body.empty() || (request.method != "GET" && request.method != "HEAD")) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }

@@ -15,7 +15,7 @@ namespace velmora {
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
-    /// Sent as given, in order. A name or value with a line break refuses the request.
+    /// Sent as given, in order. A name that is not a plain word, or a value with a line break, refuses the request.
     std::vector<std::pair<std::string, std::string>> headers;
     /// Raw bytes, sent as they are.
     std::string body;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr size_t readChunk = 4096;
 constexpr int headerPackets = 3;
+/// Pictures beyond this in either direction are refused, since each player keeps one in memory twice.
+constexpr ogg_uint32_t largestSide = 4096;
 
 /// Walks the packets of one logical stream of an Ogg file in memory.
 class OggReader {
@@ -106,6 +108,8 @@ struct TheoraStream::State {
         }
         if (read < headerPackets || info.pic_width == 0 || info.pic_height == 0)
             throw std::runtime_error("the file holds no Theora video");
+        if (info.pic_width > largestSide || info.pic_height > largestSide)
+            throw std::runtime_error("the video is larger than the game can show");
     }
 
     OggReader reader;

@@ -118,6 +118,7 @@ TEST_P(AudioTest, PlayingFollowsTheGameClock) {
         {R"("clip": "Audio/Second", "pitch": 2)", 0.45f, 0.5f},
         {R"("clip": "Audio/Second", "pitch": 0.5)", 1.95f, 2.f},
         {R"("clip": "Audio/Second", "music": true, "volume": 0.3)", 0.95f, 1.f},
+        {R"("clip": "Audio/Second", "music": true, "pitch": 2)", 0.95f, 1.f},
         {R"("clip": "Audio/Second", "mute": true)", 0.95f, 1.f},
         {R"("clip": "Audio/Second", "loop": true)", 5.f, 1e9f},
     };
@@ -217,6 +218,9 @@ TEST_P(AudioTest, SuspendingTheGameStopsTheClockOfEverySound) {
     StepSeconds(2.f);
     EXPECT_TRUE(source.IsPaused());
     EXPECT_EQ(source.ShotCount(), 1);
+    source.Play();
+    StepSeconds(0.5f);
+    EXPECT_EQ(source.ShotCount(), 0) << "resumed with its source";
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, testing::Bool(),

@@ -28,6 +28,10 @@ public:
             response.set_header("X-Answer", "kept");
             response.set_content("{\"ok\":1}", "application/json");
         });
+        server.Put("/v1/track/1234", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.status = 204;
+        });
         server.Get("/busy", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             std::unique_lock lock(mutex);
@@ -122,6 +126,16 @@ TEST_F(HttpClientTest, PostsHeadersAndRawBodyToATrustedPeer) {
     EXPECT_EQ(arrivals[0].body, body);
     EXPECT_EQ(arrivals[0].sign, "0cc175b9");
     EXPECT_EQ(arrivals[0].contentType, "application/json");
+
+    const auto put = Finish({.method = "PUT",
+                             .url = server.Url("/v1/track/1234"),
+                             .body = std::string(3000, 'x'),
+                             .caFile = trusted.certificate});
+    EXPECT_EQ(put->status, 204);
+    ASSERT_EQ(server.Arrivals().size(), 2u);
+    EXPECT_EQ(server.Arrivals()[1].method, "PUT");
+    EXPECT_EQ(server.Arrivals()[1].body.size(), 3000u);
+    EXPECT_EQ(server.Arrivals()[1].contentType, "application/octet-stream") << "raw bytes are not a form";
 }
 
 TEST_F(HttpClientTest, AnUntrustedPeerGetsNoRequest) {

@@ -119,6 +119,14 @@ TEST(PropertyListTest, ReadsEveryKindAndRefusesWhatIsNotOne) {
         {"count": -12, "rate": 0.5, "on": true, "off": false, "bytes": "AP8=", "when": 978307260}])");
     EXPECT_EQ(ReadPropertyList(xml), expected);
 
+    // The binary form of ["a", 7]: header, three objects, their offsets, and the trailer that locates them.
+    const std::string binary = std::string("bplist00") + "\xA2\x01\x02" +
+                               "\x51"
+                               "a" +
+                               "\x10\x07" + "\x08\x0B\x0D" + std::string(6, '\0') + "\x01\x01" + std::string(7, '\0') +
+                               "\x03" + std::string(8, '\0') + std::string(7, '\0') + "\x0F";
+    EXPECT_EQ(ReadPropertyList(binary), Json::parse(R"(["a", 7])"));
+
     for (const std::string_view bad : {"", "not a list", "<plist><array><string>open", "bplist00"})
         EXPECT_THROW(ReadPropertyList(bad), JsonError) << bad;
 }

@@ -133,7 +133,8 @@ TEST_F(SortingTest, ModifiersDrawRelativeToTheirPanelOrAtTheirOwnOrder) {
     EXPECT_EQ(orderOf("above"), 35);
     EXPECT_EQ(panel.Get<Canvas>()->SortingOrder(), 30);
 
-    SceneObject& late = Spawn(R"({"name": "late", "Canvas": {"overrideSorting": true}, "SortingGroupModifier": {"value": -1}})", &panel);
+    SceneObject& late = Spawn(
+        R"({"name": "late", "Canvas": {"overrideSorting": true}, "SortingGroupModifier": {"value": -1}})", &panel);
     Step();
     EXPECT_EQ(late.Get<Canvas>()->SortingOrder(), 29) << "a modifier that starts later takes its group's order";
 }
