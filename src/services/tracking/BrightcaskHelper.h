@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 #include "services/tracking/TimeRecord.h"
 #include "services/tracking/TrackValue.h"
@@ -94,6 +95,13 @@ public:
     static void RefreshABTestLevelData(int level_optimize);
     static bool IsBrightcaskEnabled() { return true; }
     static void TriggerAppStartEvent() {}
+    /// A new `T` whose authored fields take the values of the fields of the same names in `source`.
+    template <class T, class Source>
+    static T CopySameFieldsObject(Source& source) {
+        T copy;
+        ReadJson(ToJson(source), copy);
+        return copy;
+    }
 
     static int64_t ConvertToUnixTimestamp(TimeRecord::Clock::time_point date);
     static TimeRecord::Clock::time_point ConvertFromUnixTimestamp(double seconds);

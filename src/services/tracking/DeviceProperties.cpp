@@ -1,11 +1,15 @@
 #include "services/tracking/DeviceProperties.h"
 
+#include "engine/render/Texture.h"
+
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "framework/text/SettingAsset.h"
 
 #include <algorithm>
 #include <cctype>
+
+#include <fmt/core.h>
 
 namespace velmora {
 namespace {
@@ -37,7 +41,25 @@ DeviceProperties DeviceProperties::OfThisMachine() {
     device.screenHeight = Screen::Height();
     device.maxTextureSize = SystemInfo::MaxTextureSize();
     device.shaderLevel = SystemInfo::GraphicsShaderLevel();
+    std::vector<int> formats;
+    for (const TextureFormat format : SupportedTextureFormats())
+        formats.push_back(static_cast<int>(format));
+    device.textureFormats = FormatRuns(formats);
     return device;
+}
+
+std::string DeviceProperties::FormatRuns(const std::vector<int>& formats) {
+    std::string text;
+    for (size_t start = 0; start < formats.size();) {
+        size_t end = start + 1;
+        while (end < formats.size() && formats[end] == formats[end - 1] + 1)
+            ++end;
+        text += fmt::format("{}{:X}", text.empty() ? "" : "|", formats[start]);
+        if (end - start > 1)
+            text += fmt::format("-{:X}", end - start);
+        start = end;
+    }
+    return text;
 }
 
 } // namespace velmora
