@@ -9,7 +9,8 @@ namespace velmora {
 std::optional<MousePick> MousePick::UnderMouse() {
     const Camera* camera = Camera::Main();
     RaycastHit hit;
-    if (!camera || !Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit) || !hit.collider)
+    if (pointerTaken || !camera || !Physics::Raycast(camera->ScreenPointToRay(Input::MousePosition()), hit) ||
+        !hit.collider)
         return std::nullopt;
     return MousePick{&hit.collider->Object(), hit.point, hit.textureCoord};
 }
