@@ -1,0 +1,58 @@
+#include "authoring/host/AuthorHost.h"
+#include "authoring/canvas/ADrawCanvas.h"
+#include "authoring/drivers/MousePick.h"
+#include "authoring/host/AuthorPanel.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
+#include "support/EngineTest.h"
+
+namespace velmora {
+namespace {
+
+constexpr Vec2i windowSize{720, 960};
+
+class AuthorHostTest : public EngineTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    AuthorHostTest() : EngineTest(WindowOptions{.size = windowSize, .headless = true}) {}
+
+    /// The screen point of the middle of the scene's main camera's view, right of the panel.
+    static Vec2 SceneMiddle() { return Vec2(Camera::Main()->WorldToScreenPoint({0.f, 0.45f, 0.f})); }
+};
+
+TEST_P(AuthorHostTest, TheSceneOpensAndItsToolsPaintUnderThePointerButNotThroughThePanel) {
+    const AuthorScene* scene = AuthorHost::Find(GetParam());
+    ASSERT_TRUE(scene);
+    AuthorHost::Open(*scene);
+    Step(5);
+    EXPECT_EQ(World::SceneName(), scene->scene);
+    ASSERT_TRUE(Camera::Main());
+    const std::vector<IDrawCanvas*> canvases = World::Stage().GetAllInChildren<IDrawCanvas>();
+    ASSERT_FALSE(canvases.empty());
+
+    Input::InjectMouseMove({AuthorPanel::panelWidth * 0.5f, static_cast<float>(windowSize.y) * 0.9f});
+    Step();
+    EXPECT_TRUE(MousePick::pointerTaken) << "the panel has the pointer";
+    Input::InjectMouseMove(SceneMiddle());
+    Step();
+    EXPECT_FALSE(MousePick::pointerTaken);
+    EXPECT_TRUE(MousePick::UnderMouse()) << "the cake is under the pointer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, AuthorHostTest,
+                         testing::Values("colour", "normal", "height", "fluid", "no-flip", "layered"),
+                         [](const auto& info) {
+                             std::string name(info.param);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(AuthorHostListTest, EveryListedSceneCanBeFound) {
+    for (const std::string_view name : {"colour", "normal", "height", "fluid", "no-flip", "layered", "cake"})
+        EXPECT_TRUE(AuthorHost::Find(name)) << name;
+    EXPECT_FALSE(AuthorHost::Find("kitchen"));
+}
+
+} // namespace
+} // namespace velmora
