@@ -1,7 +1,8 @@
 // One step of liquid running over the height map (colour in RGB, thickness in alpha). "_FlowDirection" points down
 // the picture as it is authored, from its top row, and "_ScaleFactor" is how many texels the liquid runs per step.
-// Liquid thinner than the adhesion threshold stays put; above it, "_Viscosity" says how much of it moves on.
-// "_HorizontalSpread" lets some come from the texels beside the one upstream.
+// Liquid thinner than the adhesion threshold stays put; above it, "_Viscosity" says how readily it moves on, and what
+// moves leaves a little of itself behind, so that a run thins as it goes and stops. "_HorizontalSpread" lets some come
+// from the texels beside the one upstream.
 #include "Paint/Pass"
 #pragma keywords COLOR_SYNTHESIS_ADD COLOR_SYNTHESIS_OVERWRITE
 #pragma default _FlowDirection 0 1 0 0
@@ -20,10 +21,10 @@ uniform float _InfluenceOfNormal;
 uniform vec4 _FixedColor;
 
 const float adhesion = 0.05;
-const float moving = 0.5;
+const float leftBehind = 0.03;
 
 float Outflow(float thickness) {
-    return thickness * clamp((thickness - adhesion) * _Viscosity, 0.0, moving);
+    return thickness * clamp((thickness - adhesion) * _Viscosity * 4.0, 0.0, 1.0) * (1.0 - leftBehind);
 }
 
 void main() {
