@@ -82,6 +82,8 @@ void AuthorPanel::OnUpdate() {
         Log::Guard("panel", run);
 }
 
+// Only the scene's own objects: what the tools build under them would bury their fields, and handles are listed by
+// the handle tool.
 void AuthorPanel::Build() {
     ImGui::SetNextWindowPos(ImVec2(0.f, 0.f), ImGuiCond_Always);
     ImGui::SetNextWindowSize(ImVec2(panelWidth, ImGui::GetIO().DisplaySize.y), ImGuiCond_Always);
@@ -106,8 +108,6 @@ void AuthorPanel::ShowObject(SceneObject& object) {
         pressed.insert(pressed.end(), fields.pressed.begin(), fields.pressed.end());
         ImGui::PopID();
     }
-    for (const auto& child : object.Children())
-        ShowObject(*child);
     ImGui::PopID();
 }
 
