@@ -169,10 +169,9 @@ void CakeEditorRoot::LoadControlPoint() {
 
 void CakeEditorRoot::MakeHandles(SceneObject& parent, const std::vector<Vec2>& profile, Color color, Callback callback,
                                  std::vector<Ref<ControlPoint>>& handles) {
-    const Vec3 origin = Object().Position();
     for (size_t index = 0; index < profile.size(); ++index) {
         SceneObject& object = SceneObject::Create(std::to_string(index), &parent);
-        object.SetPosition(origin + Vec3(profile[index], 0.f));
+        object.SetLocalPosition(Vec3(profile[index], 0.f));
         auto& handle = object.Add<ControlPoint>();
         handle.index = static_cast<int>(index);
         handle.color = color;
@@ -228,9 +227,13 @@ void CakeEditorRoot::WriteBack(std::vector<Ref<ControlPoint>>& handles, SceneObj
             return;
         profile.assign(handles.size(), Vec2(0.f));
     }
-    const Vec3 origin = Object().Position();
     for (size_t index = 0; index < handles.size(); ++index)
-        profile[index] = Vec2(handles[index]->Object().Position() - origin);
+        profile[index] = Vec2(InEditorSpace(handles[index]->Object(), parent));
+}
+
+Vec3 CakeEditorRoot::InEditorSpace(const SceneObject& handle, const SceneObject& parent) {
+    // Through the local poses, so that a handle that has not moved gives back exactly the point it was made from.
+    return parent.LocalPosition() + parent.LocalRotation() * (parent.LocalScale() * handle.LocalPosition());
 }
 
 void CakeEditorRoot::OnDrawOverlay() {

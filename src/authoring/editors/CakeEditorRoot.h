@@ -12,7 +12,8 @@ namespace velmora {
 /// A designer's preview of one level's cake, with handles that edit its two outlines: the uncut one in green and the
 /// target in red. With `showTarget` it also grows every guide line of the level's cream and placement steps with the
 /// preferred items, and scatters its sprinkles. It lives in a designer's scene; the preview and the handles are its
-/// children, and the handles write into the outlines of the level that they were made from at every overlay pass.
+/// children, and the handles write into the outlines of the level that they were made from at every overlay pass, in
+/// the editor's own space.
 class CakeEditorRoot : public Component, public IOverlayDrawer {
 public:
     void Describe(Fields& fields) override;
@@ -66,6 +67,8 @@ private:
     void SortHandles(std::vector<Ref<ControlPoint>>& handles) const;
     void WriteBack(std::vector<Ref<ControlPoint>>& handles, SceneObject& parent, std::vector<Vec2>& profile,
                    Callback callback);
+    /// Where a handle stands in the editor's own space: relative to the editor, turned and scaled with it.
+    static Vec3 InEditorSpace(const SceneObject& handle, const SceneObject& parent);
     void DrawOutline(const std::vector<Vec2>& profile, Color color) const;
     void DrawLines() const;
 
