@@ -1,7 +1,9 @@
 #include "authoring/host/AuthorHost.h"
 #include "authoring/canvas/ADrawCanvas.h"
 #include "authoring/drivers/MousePick.h"
+#include "authoring/editors/CakeEditorRoot.h"
 #include "authoring/host/AuthorPanel.h"
+#include "authoring/host/HandleTool.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -47,6 +49,29 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AuthorHostTest,
                              std::erase(name, '-');
                              return name;
                          });
+
+TEST_F(AuthorHostTest, TheCakeSceneLetsAHandleBeDraggedWithThePointer) {
+    AuthorHost::Open(*AuthorHost::Find("cake"));
+    Step(3);
+    auto* editor = World::FindComponent<CakeEditorRoot>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->layerHeight, 0.025f);
+    editor->Refresh();
+    editor->LoadControlPoint();
+    Step();
+    const Vec3 handle = editor->targetControlPoints.at(4)->Object().Position();
+    const Vec2 from(Camera::Main()->WorldToScreenPoint(handle));
+    const float before = editor->cakeData->targetShape.at(4).x;
+    Input::InjectMouseMove(from + Vec2(3.f, 2.f));
+    Input::InjectMouseButton(0, true);
+    Step();
+    Input::InjectMouseMove(from + Vec2(30.f, 0.f));
+    Step(2);
+    Input::InjectMouseButton(0, false);
+    Step();
+    EXPECT_EQ(World::FindComponent<HandleTool>()->Selected(), editor->targetControlPoints.at(4).Get());
+    EXPECT_GT(editor->cakeData->targetShape.at(4).x, before + 0.02f);
+}
 
 TEST(AuthorHostListTest, EveryListedSceneCanBeFound) {
     for (const std::string_view name : {"colour", "normal", "height", "fluid", "no-flip", "layered", "cake"})
