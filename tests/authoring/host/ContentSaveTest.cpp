@@ -1,4 +1,4 @@
-#include "authoring/host/OutlineSave.h"
+#include "authoring/host/ContentSave.h"
 #include "authoring/editors/CakeEditorRoot.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
@@ -18,15 +18,15 @@ constexpr std::string_view edited = R"({
 })";
 constexpr std::string_view untouched = R"({"cakeName": "Untouched",  "originShape": [[1, 0.5], [1, 0]]})";
 
-class OutlineSaveTest : public EngineTest {
+class ContentSaveTest : public EngineTest {
 protected:
-    OutlineSaveTest() {
+    ContentSaveTest() {
         WriteContent("Levels/Edited.json", edited);
         WriteContent("Levels/Untouched.json", untouched);
         SceneObject& scene = SceneObject::Create("Editor");
         editor = &scene.Add<CakeEditorRoot>();
         editor->cakeData = LevelDefineAsset::Load("Levels/Edited");
-        saver = &scene.Add<OutlineSave>();
+        saver = &scene.Add<ContentSave>();
         LevelDefineAsset::Load("Levels/Untouched");
         editor->LoadControlPoint();
         Step();
@@ -37,10 +37,10 @@ protected:
     }
 
     CakeEditorRoot* editor = nullptr;
-    OutlineSave* saver = nullptr;
+    ContentSave* saver = nullptr;
 };
 
-TEST_F(OutlineSaveTest, SavingWritesTheChangedOutlinesAndLeavesTheRestAlone) {
+TEST_F(ContentSaveTest, SavingWritesTheChangedOutlinesAndLeavesTheRestAlone) {
     EXPECT_FALSE(saver->HasUnsavedEdits());
     editor->targetControlPoints.back()->Object().SetLocalPosition({0.75f, 0.f, 0.f});
     editor->OnDrawOverlay();
@@ -58,7 +58,7 @@ TEST_F(OutlineSaveTest, SavingWritesTheChangedOutlinesAndLeavesTheRestAlone) {
     EXPECT_EQ(reread["originShape"][0][1].get<double>(), 0.9);
 }
 
-TEST_F(OutlineSaveTest, AFailedSaveIsReportedAndKeepsTheEditsToSaveAgain) {
+TEST_F(ContentSaveTest, AFailedSaveIsReportedAndKeepsTheEditsToSaveAgain) {
     editor->targetControlPoints.back()->Object().SetLocalPosition({0.75f, 0.f, 0.f});
     editor->OnDrawOverlay();
     std::filesystem::remove(folder / "content" / "Levels" / "Edited.json");
