@@ -14,6 +14,9 @@ namespace velmora {
 namespace {
 
 constexpr Vec2i windowSize{720, 960};
+/// Every scene that the content holds, as `--list` prints them.
+const std::vector<std::string_view> listed{"cake",   "line",  "path",    "colour", "normal",
+                                           "height", "fluid", "no-flip", "layered"};
 
 class AuthorHostTest : public EngineTest, public testing::WithParamInterface<std::string_view> {
 protected:
@@ -49,6 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Scenes, AuthorHostTest,
                              std::erase(name, '-');
                              return name;
                          });
+
+class AuthorSceneTest : public AuthorHostTest {};
+
+TEST_P(AuthorSceneTest, EveryListedSceneOpensWithoutAnError) {
+    AuthorHost::Open(*AuthorHost::Find(GetParam()));
+    Step(5);
+    EXPECT_EQ(World::SceneName(), AuthorHost::Find(GetParam())->scene);
+    EXPECT_TRUE(Camera::Main());
+    std::vector<std::string_view> present;
+    for (const AuthorScene& scene : AuthorHost::Scenes())
+        present.push_back(scene.name);
+    EXPECT_EQ(present, listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, AuthorSceneTest, testing::ValuesIn(listed), [](const auto& info) {
+    std::string name(info.param);
+    std::erase(name, '-');
+    return name;
+});
 
 TEST_F(AuthorHostTest, TheCakeSceneLetsAHandleBeDraggedWithThePointer) {
     AuthorHost::Open(*AuthorHost::Find("cake"));
