@@ -1,0 +1,7 @@
+#include "authoring/canvas/TexturePaintCanvas.h"
+
+namespace velmora::KR::VovidAraz {
+
+VELMORA_COMPONENT(TexturePaintCanvas);
+
+} // namespace velmora::KR::VovidAraz
