@@ -15,7 +15,9 @@ from output import content_file
 STAND = "Models/Tools/CakeStand"
 STAR = "DefineData/Sections/StarNozzle"
 TWIST, WAVE, SHELL = "DefineData/Segments/StarTwist", "DefineData/Segments/Wave", "DefineData/Segments/Shell"
-PEARL, GOLD_PEARL = "Models/Cake/Pearl", "Models/Cake/GoldPearl"
+# The decoration that a placement step lays, by the family in its items' keys.
+PIECES = {"Rose": "Models/Cake/Rose", "Paper": "Models/Cake/Paper", "Flower": "Models/Cake/Flower",
+          "Floret": "Models/Cake/Floret", "CatEars": "Models/Cake/CatEars", "Wool": "Models/Cake/Wool"}
 
 
 def grid(value):
@@ -150,8 +152,10 @@ def cream(items, preferred, *lines, **more):
     return step
 
 
-def place(items, preferred, piece, scale, *lines, **more):
-    step = {"stepType": "Placement", "objectPrefabs": [piece], "placementScale": scale, "preferredIndex": preferred,
+def place(items, preferred, scale, *lines, **more):
+    family = next(name for name in PIECES if name.lower() in items[0].lower())
+    step = {"stepType": "Placement", "objectPrefabs": [PIECES[family]], "placementScale": round(scale / 1.5, 3),
+            "preferredIndex": preferred,
             "placements": [f"DefineData/Placement/{key}" for key in items], "lines": list(lines)}
     step.update(more)
     return step
@@ -188,7 +192,7 @@ def designs():
               [shape(), cream(["Gold_Green_02", "Gold_Pink_01", "Gold_Blue_01"], 1, ring(0.05), ring(0.8, 0.08)),
                sprinkle(["Sugar_Sticks_01", "Sugar_Raspberry_01", "Sugar_Blueberry_01"], 1, top=True)]),
         level("1004", "Level_04", soft_drum(0.82, 0.85), None, [0.4], "#B9E4F7", ["#B9E4F7", "#B9E4F7"], "#FFE9F0",
-              [place(["Rose_S_Blue_01", "Rose_S_Purple_01", "Rose_S_Yellow_01"], 1, PEARL, 1.6,
+              [place(["Rose_S_Blue_01", "Rose_S_Purple_01", "Rose_S_Yellow_01"], 1, 1.6,
                      ring(0.7, 0.1, 0.05, spacing=0.2)),
                sprinkle(["Sugar_Snow_01", "Sugar_Pearl_01", "Sugar_Goldfoil_01"], 0)]),
         level("1005", "Level_05", drum(0.95, 1.0), dome(0.85, 1.0), [], "#E9DDFB", ["#E9DDFB"], "#FFF4D6",
@@ -197,7 +201,7 @@ def designs():
                                     linePreferredIndex=[prefer(1, 1, 3)]))]),
         level("1006", "Level_06", tiers((0.55, 1.1), (0.85, 0.575)), None, [0.575], "#FFFFFF",
               ["#F3E6D3", "#FFFFFF"], "#E3F5EE",
-              [place(["Paper_White_01", "Paper_Beige_01", "Paper_Black_01"], 1, PEARL, 1.3,
+              [place(["Paper_White_01", "Paper_Beige_01", "Paper_Black_01"], 1, 1.3,
                      ring(0.05, 0.1, 0.04, spacing=0.16), ring(0.65, 0.1, 0.04, spacing=0.14,
                      linePreferredIndex=[prefer(0, 0)]))]),
         level("1007", "Level_07", soft_drum(0.85, 0.9), None, [0.45], "#FFFFFF",
@@ -210,11 +214,11 @@ def designs():
                               ring(0.55, 0.08, linePreferredIndex=[prefer(0, 0)]), ring(0.93, 0.08))]),
         level("1009", "Level_09", soft_drum(0.85, 0.95), None, [0.475], "#FFFFFF", ["#F7D8A0", "#FFFFFF"], "#FDEBD8",
               [paint(["Paint_Purple_01", "Paint_Gray_01", "Paint_S_Blue_01"], 0),
-               place(["Rose_Yellow_01", "Rose_Blue_01", "Rose_Purple_02"], 1, PEARL, 1.7,
+               place(["Rose_Yellow_01", "Rose_Blue_01", "Rose_Purple_02"], 1, 1.7,
                      ring(0.82, 0.1, 0.05, spacing=0.22), needShowPaintArea=True)]),
         level("1010", "Level_10", drum(0.95, 0.9), barrel(0.85, 0.9, 0.08), [0.45], "#FFF6E9",
               ["#D6F2E8", "#FFF6E9"], "#FBE4EC",
-              [shape(), place(["Floret_Pink_01", "Floret_Beige_01", "Floret_Purple_01"], 0, PEARL, 1.2,
+              [shape(), place(["Floret_Pink_01", "Floret_Beige_01", "Floret_Purple_01"], 0, 1.2,
                               ring(0.1, 0.1, 0.04, spacing=0.15), ring(0.45, 0.1, 0.04, spacing=0.15),
                               ring(0.8, 0.1, 0.04, spacing=0.15, linePreferredIndex=[prefer(1, 0)]))]),
         level("1011", "Level_11", barrel(0.9, 0.8, 0.15), None, [], "#FFC98A", ["#FFC98A"], "#E4EAFB",
@@ -225,7 +229,7 @@ def designs():
               [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
                sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
         level("1013", "Level_13", drum(0.9, 0.85), dome(0.8, 0.85, 0.5), [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
-              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, PEARL, 1.5,
+              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 1.5,
                               ring(0.05, 0.1, 0.04, spacing=0.18))]),
         level("1014", "Level_14", drum(0.9, 1.0), cone(0.85, 0.45, 1.0), [0.5], "#FFF6E9", ["#FFF6E9", "#FFF6E9"],
               "#E2F4EA",
@@ -236,7 +240,7 @@ def designs():
                paint(["Paint_WatermelonSeedse_01", "Paint_WatermelonSeedse_02", "Paint_WatermelonSeedse_03"], 0)]),
         level("1016", "Level_16", tiers((0.6, 1.05), (0.85, 0.55)), None, [0.55], "#FFFFFF", ["#FFE1EA", "#FFFFFF"],
               "#E6EEFB",
-              [place(["Rose_Purple_01", "Rose_S_Blue_02", "Rose_Ching_01"], 0, PEARL, 1.6,
+              [place(["Rose_Purple_01", "Rose_S_Blue_02", "Rose_Ching_01"], 0, 1.6,
                      ring(0.1, 0.1, 0.05, spacing=0.22), ring(0.65, 0.1, 0.05, spacing=0.2,
                      linePreferredIndex=[prefer(1, 0)])),
                sprinkle(["Sugar_Heart_01", "Sugar_Candy_07", "Sugar_Rainbow_01"], 0)]),
@@ -252,7 +256,7 @@ def designs():
                      custom(drips(0.45, 0.85, 10), 0.05)),
                sprinkle(["Sugar_Heart_01", "Sugar_Candy_10", "Sugar_Marshmallow_Yellow_01"], 0, top=True)]),
         level("1020", "Level_20", egg(0.8, 1.0), None, [], "#FFF6E9", ["#FFF6E9"], "#E6E0FA",
-              [place(["Wool_White_01", "Wool_Pink_01", "Wool_Purple_01"], 1, PEARL, 1.8,
+              [place(["Wool_White_01", "Wool_Pink_01", "Wool_Purple_01"], 1, 1.8,
                      ring(0.15, 0.12, 0.05, spacing=0.18), ring(0.5, 0.12, 0.05, spacing=0.18)),
                sprinkle(["Sugar_Candy_02", "Sugar_Candy_06", "Sugar_Candy_09"], 1, top=True)]),
         level("1021", "Level_21", tiers((0.55, 1.15), (0.75, 0.775), (0.9, 0.4)), None, [0.4, 0.775], "#FFF6E9",
@@ -275,7 +279,7 @@ def designs():
                               ring(0.575, 0.1, 0.04, segment=WAVE, linePreferredIndex=[prefer(1, 1)]),
                               ring(0.45, 0.08, 0.04, segment=WAVE))]),
         level("1025", "Level_25", soft_drum(0.85, 0.85), None, [0.425], "#FFD3E0", ["#FFF6E9", "#FFD3E0"], "#E5EEFB",
-              [place(["CatEars_Pink_03", "CatEars_Pink_05", "Catears_Green_01"], 0, PEARL, 1.5,
+              [place(["CatEars_Pink_03", "CatEars_Pink_05", "Catears_Green_01"], 0, 1.5,
                      ring(0.75, 0.1, 0.04, spacing=0.2, linePreferredIndex=[prefer(1, 0)])),
                sprinkle(["Sugar_Snow_01", "Sugar_Raspberry_01", "Sugar_Candy_04"], 1)]),
         level("1026", "Level_26", soft_drum(0.85, 0.9), None, [0.45], "#FFF1DA", ["#FFF1DA", "#FFF1DA"], "#E8E2FA",
@@ -283,7 +287,7 @@ def designs():
                peel()]),
         level("1027", "Level_27", drum(0.9, 1.0), tiers((0.6, 1.0), (0.85, 0.5)), [0.5], "#E9DDFB",
               ["#FFF6E9", "#E9DDFB"], "#FFF0DC",
-              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_04"], 0, PEARL, 1.4,
+              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_04"], 0, 1.4,
                               ring(0.55, 0.1, 0.04, spacing=0.18), ring(0.05, 0.1, 0.04, spacing=0.2,
                               linePreferredIndex=[prefer(1, 0)]))]),
         level("1028", "Level_28", drum(0.95, 1.0), barrel(0.85, 1.0, 0.12), [0.5], "#FFFFFF", ["#DFF5EC", "#FFFFFF"],
@@ -293,7 +297,7 @@ def designs():
                sprinkle(["Sugar_Strip_Yellow", "Sugar_Strip_Red", "Sugar_Strip_Green"], 1, top=True)]),
         level("1029", "Level_29", tiers((0.5, 1.15), (0.7, 0.775), (0.9, 0.4)), None, [0.4, 0.775], "#FFF6E9",
               ["#FFE1EA", "#FFF6E9", "#FFE1EA"], "#E0F1F5",
-              [place(["Floret_Beige_01", "Floret_Pink_01", "Floret_Blue_01"], 1, PEARL, 1.2,
+              [place(["Floret_Beige_01", "Floret_Pink_01", "Floret_Blue_01"], 1, 1.2,
                      ring(0.05, 0.1, 0.04, spacing=0.15), ring(0.425, 0.1, 0.04, spacing=0.15,
                      linePreferredIndex=[prefer(0, 0)]), ring(0.8, 0.1, 0.04, spacing=0.15))]),
         level("1030", "Level_30", drum(0.95, 1.1), egg(0.85, 1.1), [0.55], "#D6F2EF", ["#FFF6E9", "#D6F2EF"],
@@ -307,7 +311,7 @@ def designs():
                      rings(0.1, 1.0, 0.08, segment=WAVE))]),
         level("2002", "Level_VIP_02", egg(0.75, 1.2), None, [], "#FFF3DC", ["#FFF3DC"], "#E4F4E6",
               [paint(["Paint_Egg_01", "Paint_Egg_02", "Paint_Egg_03"], 1),
-               place(["Rose_Pink_01", "Rose_Yellow_02"], 0, PEARL, 1.6, ring(0.45, 0.1, 0.05, spacing=0.2))]),
+               place(["Rose_Pink_01", "Rose_Yellow_02"], 0, 1.6, ring(0.45, 0.1, 0.05, spacing=0.2))]),
         level("2003", "Level_VIP_03", drum(0.95, 1.0),
               [[0.25, 1.0], [0.55, 0.95], [0.8, 0.85], [0.9, 0.725], [0.6, 0.65], [0.35, 0.6], [0.35, 0.1],
                [0.45, 0.0]], [0.625], "#E8455A", [("#FFF6E9", "#F3E6D3"), "#E8455A"], "#E6F2FB",

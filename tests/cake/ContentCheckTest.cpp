@@ -1,3 +1,4 @@
+#include "LevelKeys.h"
 #include "cake/body/CakeMeshGenerator.h"
 #include "cake/level/LevelDefineAsset.h"
 #include "cake/lines/LineGenerator.h"
@@ -429,18 +430,6 @@ TEST_P(LevelContentCheckTest, FollowsTheRules) {
     ContentCheck check;
     check.CheckLevel(*row, *level);
     EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
-}
-
-/// The level table's ids, written out so that naming the tests does not fill the table before its own tests run.
-std::vector<std::string> LevelKeys() {
-    constexpr int normalLevels = 30;
-    constexpr int vipLevels = 6;
-    std::vector<std::string> keys;
-    for (int i = 1; i <= normalLevels; ++i)
-        keys.push_back(std::to_string(1000 + i));
-    for (int i = 1; i <= vipLevels; ++i)
-        keys.push_back(std::to_string(2000 + i));
-    return keys;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelContentCheckTest, testing::ValuesIn(LevelKeys()),
