@@ -57,6 +57,8 @@ SPRINKLES = {
     "Strip": (["pink", "mint", "butter"], [1.0, 1.4]), "Candy": (["mint", "pink", "sky"], [0.8, 1.2]),
 }
 STRIP_COLOURS = {"Yellow": ["butter", "gold"], "Red": ["pink", "pearl"], "Green": ["mint", "butter"]}
+# A second piece for a later variant of a family, so that it differs from the first.
+ACCENTS = ["pearl", "gold", "mint", "sky", "lavender", "butter"]
 CANDY_SETS = [["pink", "mint"], ["butter", "sky"], ["lavender", "pink"], ["mint", "butter", "pearl"],
               ["sky", "lavender", "pearl"], ["pink", "butter", "sky", "mint"], ["gold", "pink"], ["lavender", "mint"],
               ["butter", "pink", "pearl"], ["sky", "gold"]]
@@ -75,9 +77,14 @@ def table_items():
     return items
 
 
+# Pool items share their names' tails with items of the levels' own lists, and may stand in one bar with them.
+POOL_TURN = 3
+
+
 def number_of(key):
     found = re.search(r"_(\d+)(?:_NorM)?$", key) or re.search(r"LV(\d+)$", key)
-    return int(found.group(1)) if found else 1
+    number = int(found.group(1)) if found else 1
+    return number + POOL_TURN if key.startswith("S5_") else number
 
 
 def colour_word(key):
@@ -113,8 +120,8 @@ def lit(colour, gloss, highlight, rim=0.2):
             "floats": {"_Gloss": gloss, "_Highlight": highlight, "_Rim": rim, "_Wrap": 0.6}}
 
 
-def squeeze(key):
-    number, special, gold = number_of(key), "_S_" in key, key.startswith("Gold_")
+def squeeze(key, number):
+    special, gold = "_S_" in key, key.startswith("Gold_")
     if gold:
         material = lit("#FFFFFF", 0.9, 0.75, 0.4)
         base = shade(COLOURS[colour_word(key)], number)
@@ -136,8 +143,8 @@ def squeeze(key):
             "segmentColorCoef": 1}
 
 
-def placement(key):
-    number, special = number_of(key), "_S_" in key
+def placement(key, number):
+    special = "_S_" in key
     base = shade(COLOURS[colour_word(key)], number)
     gloss = 0.35 if "Paper" in key or "Wool" in key else 0.6
     if special:
@@ -160,13 +167,16 @@ def paint_colour(colour, time=0.0, sparkle=False, alpha=0.85):
     return entry
 
 
-def paint(key):
-    number, special = number_of(key), "_S_" in key
+def paint(key, number):
+    special = "_S_" in key
     compact = key.replace("Wedding_Cake", "Wedding")
     theme = theme_of(compact)
     if theme:
         variants = THEMES[theme]
         colours = variants[(number - 1) % len(variants)]
+        lap = (number - 1) // len(variants)
+        if lap:
+            colours = [shade(c, lap + 1) for c in rotated(colours, lap + 1)]
         sparkle = special and theme in ("Starrysky", "StarrySky", "Pinkching")
         return {"paintColors": [paint_colour(c, 0.6, sparkle) for c in colours]}
     if "Rainbow" in key or "rainbow" in key:
@@ -181,8 +191,7 @@ def paint(key):
     return {"paintColors": [paint_colour(base)]}
 
 
-def sprinkle(key):
-    number = number_of(key)
+def sprinkle(key, number):
     family = next((word for word in SPRINKLES if word in key), "Candy")
     pieces, scale = SPRINKLES[family]
     strip = re.search(r"Strip_(Yellow|Red|Green)", key)
@@ -196,18 +205,36 @@ def sprinkle(key):
         pieces = ["pink", "pearl"]
     if "Yellow" in key and not strip:
         pieces = ["butter", "pearl"]
-    return {"objectPrefabs": [f"Models/Cake/{PIECES[p]}" for p in pieces], "scaleRange": scale}
+    lap = number - 1
+    if lap and family not in ("Candy",):
+        pieces = rotated(pieces, lap)
+        if len(pieces) == 1 or lap > 1:
+            pieces = pieces + [ACCENTS[lap % len(ACCENTS)]]
+    grow = 0.05 * (lap % 4)
+    return {"objectPrefabs": [f"Models/Cake/{PIECES[p]}" for p in dict.fromkeys(pieces)],
+            "scaleRange": [round(scale[0] + grow, 2), round(scale[1] + grow, 2)]}
 
 
+MOST_TURNS = 40
 MAKERS = {"Squeeze": squeeze, "Placement": placement, "Paint": paint, "Sprinkle": sprinkle}
 
 
 def main():
     items = table_items()
     assert len(items) == 222, f"the item table has {len(items)} decoration rows, not 222"
+    seen = set()
     for kind, key in items:
+        number = number_of(key)
+        family = re.sub(r"^S5_", "", key).split("_")[0].lower()
+        definition = MAKERS[kind](key, number)
+        # Two keys of one family may describe the same look; the later one turns until it has a look of its own.
+        for turn in range(1, MOST_TURNS):
+            if json.dumps([kind, family, definition]) not in seen:
+                break
+            definition = MAKERS[kind](key, number + turn)
+        seen.add(json.dumps([kind, family, definition]))
         with open(content_file(f"DefineData/{kind}/{key}.json"), "w") as file:
-            json.dump(MAKERS[kind](key), file, indent=1)
+            json.dump(definition, file, indent=1)
             file.write("\n")
 
 

@@ -2,6 +2,7 @@
 #include "cake/body/CakeMeshGenerator.h"
 #include "cake/level/LevelDefineAsset.h"
 #include "cake/lines/LineGenerator.h"
+#include "engine/core/Content.h"
 #include "engine/scene/Assets.h"
 #include "support/EngineTest.h"
 #include "tables/LevelTemplate.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace velmora {
@@ -104,6 +106,7 @@ public:
         for (size_t i = 0; i < level.steps.size(); ++i)
             CheckStep(file, level, i);
         CheckStencil(file, level);
+        CheckBars(row, level);
     }
 
     std::vector<std::string> breaches;
@@ -153,6 +156,37 @@ private:
         }
         if (stencil && level.steps.back().stepType != StepType::MaskDecal_Exit)
             Breach(file, fmt::format("steps[{}].stepType", expected - 1), "a peel follows the stencil's paint");
+    }
+
+    /// A step's bar holds its own items and those of its slot's pools: no two of them may be the same definition.
+    void CheckBars(const LevelTemplate& row, const LevelDefineAsset& level) {
+        const std::vector<std::string> segments = Segments(row.SlotSelectIds);
+        for (size_t i = 0; i < level.steps.size() && i < segments.size(); ++i) {
+            const StepDefine& step = level.steps[i];
+            const SelectableItems* items = step.SelectItems();
+            if (!items || segments[i].empty() || step.stepType == StepType::MaskDecal_Enter)
+                continue;
+            std::vector<std::string> keys;
+            for (const AssetRef<Asset>& item : *items)
+                keys.push_back(item->name);
+            for (const ScrollItemTemplate& item : ScrollItemTemplate::Dic())
+                if (!item.PoolType.empty() && segments[i].find(item.PoolType) != std::string::npos)
+                    keys.push_back(item.key);
+            CheckDistinct(row.LevelPath, fmt::format("steps[{}]", i), EnumName(step.stepType), keys);
+        }
+    }
+
+    void CheckDistinct(std::string_view file, const std::string& field, std::string_view kind,
+                       const std::vector<std::string>& keys) {
+        std::map<std::string, std::string> seen;
+        for (const std::string& key : keys) {
+            const std::optional<std::string> text = Content::Read(fmt::format("DefineData/{}/{}", kind, key), ".json");
+            if (!text)
+                continue;
+            const auto [at, added] = seen.emplace(*text, key);
+            if (!added && at->second != key)
+                Breach(file, field, fmt::format("\"{}\" looks just like \"{}\" in one bar", key, at->second));
+        }
     }
 
     void CheckOutlines(std::string_view file, const LevelDefineAsset& level) {
