@@ -17,9 +17,13 @@ def rgb(hex_color):
     return [int(hex_color[i:i + 2], 16) / 255 for i in (1, 3, 5)]
 
 
-def lathe(profile, color, occlusion=0.35):
-    """Turns (radius, height) points, bottom to top, about +Y. The underside darkens as if it sat on something."""
+def lathe(profile, color, occlusion=0.35, ripple=None):
+    """Turns (radius, height) points, bottom to top, about +Y. The underside darkens as if it sat on something.
+
+    A ripple (count, depth, twist) scales the radius round the axis by 1 + depth·cos(count·angle + twist·height share),
+    which makes petals, flutes and strands, and darkens the grooves between them."""
     positions, normals, colors, indices = [], [], [], []
+    sides = SIDES * 3 if ripple else SIDES
     low, high = profile[0][1], profile[-1][1]
     for i, (radius, height) in enumerate(profile):
         before, after = profile[max(i - 1, 0)], profile[min(i + 1, len(profile) - 1)]
@@ -27,15 +31,19 @@ def lathe(profile, color, occlusion=0.35):
         length = math.hypot(*tangent) or 1
         outward, up = tangent[1] / length, -tangent[0] / length
         shade = 1 - occlusion * (1 - (height - low) / (high - low)) ** 2
-        for k in range(SIDES + 1):
-            angle = 2 * math.pi * k / SIDES
+        share = (height - low) / (high - low)
+        for k in range(sides + 1):
+            angle = 2 * math.pi * k / sides
             s, c = math.sin(angle), math.cos(angle)
-            positions.append((radius * s, height, radius * c))
+            wave = math.cos(ripple[0] * angle + ripple[2] * share) if ripple else 1.0
+            scale = 1 + ripple[1] * wave if ripple else 1.0
+            groove = 1 - 0.25 * (1 - wave) / 2 if ripple else 1.0
+            positions.append((radius * scale * s, height, radius * scale * c))
             normals.append((outward * s, up, outward * c))
-            colors.append((*[channel * shade for channel in color], 1.0))
+            colors.append((*[channel * shade * groove for channel in color], 1.0))
     for i in range(len(profile) - 1):
-        for k in range(SIDES):
-            a, b = i * (SIDES + 1) + k, (i + 1) * (SIDES + 1) + k
+        for k in range(sides):
+            a, b = i * (sides + 1) + k, (i + 1) * (sides + 1) + k
             indices += [a, a + 1, b + 1, a, b + 1, b]
     return positions, normals, colors, indices
 
@@ -84,10 +92,26 @@ def write_glb(file, node_name, shape, material):
     file.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(chunks)) + chunks)
 
 
+# The decorations of the placement steps. They stand on +Y, which the line turns away from the cake, with their foot
+# sunk a little below 0 because the line runs a little off the surface. White, so that the item's material colours them.
+SINK = -0.04
+DECORATIONS = {
+    "Rose": ([(0.02, SINK), (0.06, -0.02), (0.085, 0.01), (0.08, 0.04), (0.05, 0.06), (0.015, 0.055)], (5, 0.12, 9)),
+    "Floret": ([(0.05, SINK), (0.07, -0.025), (0.06, 0.0), (0.035, 0.025), (0.008, 0.05)], (6, 0.3, 2)),
+    "Flower": ([(0.02, SINK), (0.09, -0.02), (0.095, -0.005), (0.03, 0.0), (0.025, 0.02), (0.004, 0.024)],
+               (5, 0.35, 0)),
+    "Paper": ([(0.035, SINK), (0.045, -0.03), (0.08, 0.03), (0.085, 0.035), (0.02, 0.036)], (16, 0.06, 0)),
+    "CatEars": ([(0.06, SINK), (0.055, -0.02), (0.03, 0.03), (0.006, 0.07)], (2, 0.55, 0)),
+    "Wool": ([(0.01, SINK - 0.01), (0.05, -0.035), (0.07, 0.0), (0.05, 0.035), (0.01, 0.05)], (7, 0.08, 14)),
+}
+
+
 def main():
     CONTENT.mkdir(parents=True, exist_ok=True)
     write_glb(CONTENT / "Pearl.glb", "Pearl", lathe(ball(0.055), rgb("#FFF6E9"), 0.3), "Glossy")
     write_glb(CONTENT / "GoldPearl.glb", "Pearl", lathe(ball(0.045), rgb("#F2C14E"), 0.3), "Gold")
+    for name, (profile, ripple) in DECORATIONS.items():
+        write_glb(CONTENT / f"{name}.glb", name, lathe(profile, rgb("#FFFFFF"), 0.35, ripple), "Satin")
     for name, color in SPRINKLES.items():
         write_glb(CONTENT / f"Sprinkle{name}.glb", "Sprinkle", lying(lathe(capsule(0.011, 0.05), rgb(color), 0.2)),
                   "Satin")

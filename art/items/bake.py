@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""Writes the item definitions of the item table into content/DefineData/<Type>/<key>.json.
+
+The key tells the look: the family (Wave, Gold, Rose, Paper, Sugar_Candy, Paint_S_Pumpkin ...), the colour word ("Ching"
+is teal) and "_S_" for a special item, which gets a rainbow, a gradient, a pattern of colours or sparkle. The number at
+the end turns the colour a little, so that no two items of one bar look alike. Icons and tool textures have no
+pictures yet, so those fields are left out."""
+
+import colorsys
+import json
+import re
+from pathlib import Path
+
+from output import content_file
+from palette import to_hex, to_rgb
+
+TABLE = Path(__file__).resolve().parents[2] / "src" / "tables" / "ScrollItemTemplate.cpp"
+
+COLOURS = {
+    "pink": "#FF8FB1", "purple": "#B48BEA", "green": "#8FD46B", "blue": "#7DB8F0", "bule": "#7DB8F0",
+    "yellow": "#FFD86B", "ching": "#4FC9C0", "white": "#FFF8EE", "red": "#F0506A", "orange": "#FFA552",
+    "gray": "#B9B4C2", "beige": "#EBCFA8", "black": "#4A3A3F", "raspberry": "#E8457A", "blueberry": "#5E6FD8",
+    "snow": "#FFFFFF", "pearl": "#F7EEF4", "goldfoil": "#FFC53A", "gold": "#FFC53A",
+}
+RAINBOW = ["#FF7F9E", "#FFB36B", "#FFE27A", "#8EDC8A", "#7FC8F5", "#B9A2F0"]
+
+# Themed paints: the colours that the cake of their theme is sprayed in, one list per numbered variant.
+THEMES = {
+    "Pumpkin": [["#FF9A3C", "#F07A22"], ["#FFB45E", "#F28B2E"], ["#E8772A", "#C95E1C"]],
+    "IceCream": [["#FFD3E0", "#FFF2C9"], ["#C9F0E0", "#FFE3EE"], ["#F3D6B0", "#FFF6E9"]],
+    "Watermelon": [["#FF5F73", "#FF7F8C"], ["#6CC66A", "#3E9E4E"], ["#F6FFE9", "#D9F5C0"]],
+    "WatermelonSeedse": [["#3A2A2A"], ["#2E2330"], ["#FFF6E0"]],
+    "Leopard": [["#E9B36A", "#8A5A32"], ["#F3CF96", "#5B3A32"], ["#FFC9D9", "#7A4A5A"]],
+    "Starrysky": [["#2C3A7A", "#4B3C8E", "#FFE27A"]],
+    "StarrySky": [["#26306E", "#5A3F9A", "#FFF1A8"]],
+    "Pinkching": [["#FF8FB1", "#4FC9C0"], ["#FFB0C8", "#6ED8CF"]],
+    "Christmas": [["#3E9E5A"], ["#E8455A"], ["#FFFFFF"]],
+    "Egg": [["#FFF3DC"], ["#BFE3F5"], ["#FFE08A"]],
+    "Mushroom": [["#E8455A"], ["#FFF6E9"], ["#D9B48A"]],
+    "Wedding": [["#FFF8EE"], ["#FFD9E2"], ["#E6E1EC"]],
+    "Man": [["#FFFFFF"], ["#E8504A"], ["#FF9A3C"]],
+    "monster": [["#8FD46B", "#6FB84E"], ["#B48BEA", "#8E63D6"], ["#FFD86B", "#F0A83A"]],
+}
+
+SPARKLE = "Particles/Sparkle"
+PIECES = {
+    "pink": "SprinklePink", "mint": "SprinkleMint", "butter": "SprinkleButter", "sky": "SprinkleSky",
+    "lavender": "SprinkleLavender", "pearl": "Pearl", "gold": "GoldPearl",
+}
+# Which pieces a sprinkle pours, by the word in its key, and how large they come.
+SPRINKLES = {
+    "Sticks": (["pink", "butter", "sky"], [0.9, 1.3]), "Raspberry": (["pink"], [0.9, 1.2]),
+    "Blueberry": (["sky", "lavender"], [0.9, 1.2]), "Snow": (["pearl"], [0.6, 0.9]),
+    "Pearl": (["pearl", "gold"], [0.9, 1.3]), "Goldfoil": (["gold"], [0.7, 1.1]),
+    "Star": (["butter", "gold"], [0.9, 1.2]), "Marshmallow": (["pearl", "pink"], [1.3, 1.7]),
+    "Heart": (["pink", "pearl"], [1.0, 1.3]), "Rainbow": (["pink", "mint", "butter", "sky", "lavender"], [0.8, 1.2]),
+    "Strip": (["pink", "mint", "butter"], [1.0, 1.4]), "Candy": (["mint", "pink", "sky"], [0.8, 1.2]),
+}
+STRIP_COLOURS = {"Yellow": ["butter", "gold"], "Red": ["pink", "pearl"], "Green": ["mint", "butter"]}
+# A second piece for a later variant of a family, so that it differs from the first.
+ACCENTS = ["pearl", "gold", "mint", "sky", "lavender", "butter"]
+CANDY_SETS = [["pink", "mint"], ["butter", "sky"], ["lavender", "pink"], ["mint", "butter", "pearl"],
+              ["sky", "lavender", "pearl"], ["pink", "butter", "sky", "mint"], ["gold", "pink"], ["lavender", "mint"],
+              ["butter", "pink", "pearl"], ["sky", "gold"]]
+
+
+def table_items():
+    """(type, key) of every decoration row, in table order."""
+    text = TABLE.read_text().split("FurnitureRows")[0]
+    items, kind = [], None
+    pattern = r'\{"(Squeeze|Placement|Paint|Sprinkle)",|"[A-J]", "(\w+)",|\{"(\w+)"(?:, \d+)?(?:, "\w+")?\}'
+    for match in re.finditer(pattern, text):
+        if match.group(1) or match.group(2):
+            kind = match.group(1) or match.group(2)
+        else:
+            items.append((kind, match.group(3)))
+    return items
+
+
+# Pool items share their names' tails with items of the levels' own lists, and may stand in one bar with them.
+POOL_TURN = 3
+
+
+def number_of(key):
+    found = re.search(r"_(\d+)(?:_NorM)?$", key) or re.search(r"LV(\d+)$", key)
+    number = int(found.group(1)) if found else 1
+    return number + POOL_TURN if key.startswith("S5_") else number
+
+
+def colour_word(key):
+    """The colour that the key names; gold is the finish of a gold item, so another colour beside it wins."""
+    words = [word for word in key.lower().replace("_", " ").split() if word in COLOURS]
+    plain = [word for word in words if word != "gold"]
+    return (plain or words or ["pink"])[0]
+
+
+def shade(colour, number):
+    """The colour turned by its variant number: lighter, darker and a little round the hue, in turn."""
+    h, l, s = colorsys.rgb_to_hls(*to_rgb(colour))
+    step = (number - 1) % 6
+    lightness = [0, 0.08, -0.08, 0.14, -0.04, 0.04][step]
+    hue = [0, 0.015, -0.015, 0.03, 0.03, -0.03][step]
+    return to_hex(colorsys.hls_to_rgb((h + hue) % 1, min(max(l + lightness, 0.2), 0.96), s))
+
+
+def rotated(colours, number):
+    turn = (number - 1) % len(colours)
+    return colours[turn:] + colours[:turn]
+
+
+def gradient(colours):
+    if len(colours) == 1:
+        return {"colors": [{"time": 0, "color": colours[0]}]}
+    last = len(colours) - 1
+    return {"colors": [{"time": round(i / last, 3), "color": c} for i, c in enumerate(colours)]}
+
+
+def lit(colour, gloss, highlight, rim=0.2):
+    return {"shader": "Lit", "colors": {"_Color": colour},
+            "floats": {"_Gloss": gloss, "_Highlight": highlight, "_Rim": rim, "_Wrap": 0.6}}
+
+
+def squeeze(key, number):
+    special, gold = "_S_" in key, key.startswith("Gold_")
+    if gold:
+        material = lit("#FFFFFF", 0.9, 0.75, 0.4)
+        base = shade(COLOURS[colour_word(key)], number)
+        colours = [[base, "#FFE9A0", base]]
+        return {"mainMaiteral": material, "vertextColors": [gradient(c) for c in colours],
+                "colorfulType": "Horizontal", "segmentColorCoef": 2}
+    material = lit("#FFFFFF", 0.55, 0.3)
+    if special and "Rainbow" in key:
+        colours = rotated(RAINBOW, number)
+        roll = "Roll" in key
+        return {"mainMaiteral": material, "vertextColors": [gradient(colours + colours[:1])],
+                "colorfulType": "Horizontal" if roll else "Vertical", "segmentColorCoef": 1 if roll else 0.5 + number / 4}
+    base = shade(COLOURS[colour_word(key)], number)
+    if special:
+        light = shade(base, 4)
+        return {"mainMaiteral": material, "vertextColors": [gradient([base, light, "#FFFFFF", light, base])],
+                "colorfulType": "Horizontal" if "Roll" in key else "Vertical", "segmentColorCoef": 2}
+    return {"mainMaiteral": material, "vertextColors": [gradient([base])], "colorfulType": "None",
+            "segmentColorCoef": 1}
+
+
+def placement(key, number):
+    special = "_S_" in key
+    base = shade(COLOURS[colour_word(key)], number)
+    gloss = 0.35 if "Paper" in key or "Wool" in key else 0.6
+    if special:
+        colours = [base, shade(base, 4), shade(base, 3)]
+        return {"materials": [lit(c, 0.85, 0.6, 0.35) for c in colours]}
+    return {"materials": [lit(base, gloss, 0.3)]}
+
+
+def theme_of(key):
+    for theme in sorted(THEMES, key=len, reverse=True):
+        if theme.lower() in key.lower().replace("_", ""):
+            return theme
+    return None
+
+
+def paint_colour(colour, time=0.0, sparkle=False, alpha=0.85):
+    entry = {"changeColorTime": time, "color": colour + f"{round(alpha * 255):02X}"}
+    if sparkle:
+        entry["sparkleTexture"] = SPARKLE
+    return entry
+
+
+def paint(key, number):
+    special = "_S_" in key
+    compact = key.replace("Wedding_Cake", "Wedding")
+    theme = theme_of(compact)
+    if theme:
+        variants = THEMES[theme]
+        colours = variants[(number - 1) % len(variants)]
+        lap = (number - 1) // len(variants)
+        if lap:
+            colours = [shade(c, lap + 1) for c in rotated(colours, lap + 1)]
+        sparkle = special and theme in ("Starrysky", "StarrySky", "Pinkching")
+        return {"paintColors": [paint_colour(c, 0.6, sparkle) for c in colours]}
+    if "Rainbow" in key or "rainbow" in key:
+        colours = rotated(RAINBOW, number)
+        return {"paintColors": [paint_colour(c, 0.35, "Gold" in key) for c in colours]}
+    base = shade(COLOURS[colour_word(key)], number)
+    if "Gold" in key:
+        return {"paintColors": [paint_colour(base, 0.5, True), paint_colour("#FFC53A", 0.3, True)],
+                "useBlendSmooth": True, "blendSmooth": 0.3}
+    if special:
+        return {"paintColors": [paint_colour(base, 0.5, True), paint_colour(shade(base, 4), 0.5, True)]}
+    return {"paintColors": [paint_colour(base)]}
+
+
+def sprinkle(key, number):
+    family = next((word for word in SPRINKLES if word in key), "Candy")
+    pieces, scale = SPRINKLES[family]
+    strip = re.search(r"Strip_(Yellow|Red|Green)", key)
+    if strip:
+        pieces = STRIP_COLOURS[strip.group(1)]
+    elif family == "Candy":
+        pieces = CANDY_SETS[(number - 1 + (5 if key.startswith("S5_") else 0)) % len(CANDY_SETS)]
+    elif family == "Strip":
+        pieces = rotated(pieces, number)[:2]
+    if "Pink" in key:
+        pieces = ["pink", "pearl"]
+    if "Yellow" in key and not strip:
+        pieces = ["butter", "pearl"]
+    lap = number - 1
+    if lap and family not in ("Candy",):
+        pieces = rotated(pieces, lap)
+        if len(pieces) == 1 or lap > 1:
+            pieces = pieces + [ACCENTS[lap % len(ACCENTS)]]
+    grow = 0.05 * (lap % 4)
+    return {"objectPrefabs": [f"Models/Cake/{PIECES[p]}" for p in dict.fromkeys(pieces)],
+            "scaleRange": [round(scale[0] + grow, 2), round(scale[1] + grow, 2)]}
+
+
+MOST_TURNS = 40
+MAKERS = {"Squeeze": squeeze, "Placement": placement, "Paint": paint, "Sprinkle": sprinkle}
+
+
+def main():
+    items = table_items()
+    assert len(items) == 222, f"the item table has {len(items)} decoration rows, not 222"
+    seen = set()
+    for kind, key in items:
+        number = number_of(key)
+        family = re.sub(r"^S5_", "", key).split("_")[0].lower()
+        definition = MAKERS[kind](key, number)
+        # Two keys of one family may describe the same look; the later one turns until it has a look of its own.
+        for turn in range(1, MOST_TURNS):
+            if json.dumps([kind, family, definition]) not in seen:
+                break
+            definition = MAKERS[kind](key, number + turn)
+        seen.add(json.dumps([kind, family, definition]))
+        with open(content_file(f"DefineData/{kind}/{key}.json"), "w") as file:
+            json.dump(definition, file, indent=1)
+            file.write("\n")
+
+
+if __name__ == "__main__":
+    main()

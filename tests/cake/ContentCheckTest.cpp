@@ -1,0 +1,473 @@
+#include "LevelKeys.h"
+#include "cake/body/CakeMeshGenerator.h"
+#include "cake/level/LevelDefineAsset.h"
+#include "cake/lines/LineGenerator.h"
+#include "engine/core/Content.h"
+#include "engine/scene/Assets.h"
+#include "support/EngineTest.h"
+#include "tables/LevelTemplate.h"
+#include "tables/ScrollItemTemplate.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace velmora {
+namespace {
+
+/// Outline heights lie on the cake's control rings.
+constexpr float heightGrid = 0.025f;
+constexpr float gridTolerance = 0.0005f;
+/// A shaped cake's target is nowhere wider than its origin, and narrower by at least this somewhere.
+constexpr float leastCut = 0.02f;
+constexpr float thinnestTarget = 0.06f;
+/// Lines further off than this float in the air round a narrow cake.
+constexpr float largestSurfaceOffset = 0.1f;
+/// Open custom paths climb at least as much as they run round, so that the tube's frame stays upright.
+constexpr float steepestRunPerRise = 1.f;
+constexpr float distinctPoint = 0.001f;
+constexpr float lowestPaintAlpha = 0.2f;
+constexpr uint8_t opaque = 255;
+/// The two levels whose empty slot lays a stencil, which a paint step and a peel follow.
+const std::set<std::string> stencilLevels{"1026", "2004"};
+
+/// Levels whose files are authored apart from the others and join them later; until then they are not checked.
+const std::set<std::string> levelsStillToCome{"1001", "1002"};
+
+const std::vector<std::string> itemKinds{"Squeeze", "Placement", "Paint", "Sprinkle"};
+
+std::optional<StepType> KindOfPool(char pool) {
+    switch (pool) {
+    case 'A':
+    case 'G': return StepType::Squeeze;
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'I':
+    case 'J': return StepType::Placement;
+    case 'F': return StepType::Paint;
+    case 'H': return StepType::Sprinkle;
+    default: return std::nullopt;
+    }
+}
+
+std::vector<std::string> Segments(const std::string& slots) {
+    std::vector<std::string> parts{std::string()};
+    for (const char c : slots)
+        if (c == ';')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    return parts;
+}
+
+bool OnGrid(float height) {
+    const float steps = height / heightGrid;
+    return std::abs(steps - std::round(steps)) * heightGrid < gridTolerance;
+}
+
+/// Every breach of the content rules, each naming its file and field.
+class ContentCheck {
+public:
+    void Breach(std::string_view file, std::string_view field, std::string_view what) {
+        breaches.push_back(fmt::format("{}: {}: {}", file, field, what));
+    }
+
+    void CheckItem(std::string_view file, const Asset& item) {
+        if (const auto* cream = dynamic_cast<const SqueezeDefineAsset*>(&item)) {
+            if (cream->vertextColors.empty())
+                Breach(file, "vertextColors", "a cream needs a gradient");
+            if (!cream->mainMaiteral)
+                Breach(file, "mainMaiteral", "a cream needs a material");
+        } else if (const auto* decoration = dynamic_cast<const PlacementDefineAsset*>(&item)) {
+            if (decoration->materials.empty())
+                Breach(file, "materials", "a decoration needs a material");
+        } else if (const auto* sprinkle = dynamic_cast<const SprinkleDefineAsset*>(&item)) {
+            if (sprinkle->objectPrefabs.empty())
+                Breach(file, "objectPrefabs", "sprinkles need pieces");
+            if (sprinkle->scaleRange.x <= 0.f || sprinkle->scaleRange.y < sprinkle->scaleRange.x)
+                Breach(file, "scaleRange", "runs from above 0 up");
+        } else if (const auto* paint = dynamic_cast<const PaintDefineAsset*>(&item)) {
+            CheckPaint(file, *paint);
+        }
+    }
+
+    void CheckLevel(const LevelTemplate& row, const LevelDefineAsset& level) {
+        const std::string& file = row.LevelPath;
+        if (level.cakeName != row.key)
+            Breach(file, "cakeName", fmt::format("\"{}\" is not the level's id {}", level.cakeName, row.key));
+        CheckStepsAgainstTable(row, level);
+        CheckOutlines(file, level);
+        for (size_t i = 0; i < level.steps.size(); ++i)
+            CheckStep(file, level, i);
+        CheckStencil(file, level);
+        CheckBars(row, level);
+    }
+
+    std::vector<std::string> breaches;
+
+private:
+    void CheckPaint(std::string_view file, const PaintDefineAsset& paint) {
+        if (paint.paintColors.empty())
+            Breach(file, "paintColors", "a paint needs a colour");
+        for (size_t i = 0; i < paint.paintColors.size(); ++i) {
+            const PaintDefineAsset::ChangableColorConfig& colour = paint.paintColors[i];
+            if (colour.color.a <= lowestPaintAlpha)
+                Breach(file, fmt::format("paintColors[{}].color", i), "its alpha must lie above 0.2");
+            if (colour.colorTexture && !colour.isHollow && HasClearPixels(*colour.colorTexture))
+                Breach(file, fmt::format("paintColors[{}].isHollow", i), "a pattern with clear parts is hollow");
+        }
+    }
+
+    /// Without a device a picture keeps its pixels, so that its clear parts can be found.
+    static bool HasClearPixels(const Texture& texture) {
+        if (texture.Format() != TextureFormat::Rgba8)
+            return false;
+        const std::span<const uint8_t> pixels = texture.GetPixels();
+        for (size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+            if (pixels[alpha] < opaque)
+                return true;
+        return false;
+    }
+
+    void CheckStepsAgainstTable(const LevelTemplate& row, const LevelDefineAsset& level) {
+        const std::string& file = row.LevelPath;
+        const std::vector<std::string> segments = Segments(row.SlotSelectIds);
+        const bool stencil = stencilLevels.contains(row.key);
+        const size_t expected = segments.size() + (stencil ? 1 : 0);
+        if (level.steps.size() != expected) {
+            Breach(file, "steps", fmt::format("{} steps where the level table has {}", level.steps.size(), expected));
+            return;
+        }
+        for (size_t i = 0; i < segments.size(); ++i) {
+            const StepType actual = level.steps[i].stepType;
+            std::optional<StepType> wanted = stencil ? StepType::MaskDecal_Enter : StepType::Shape;
+            if (!segments[i].empty())
+                wanted = KindOfPool(segments[i].front());
+            if (wanted && actual != *wanted)
+                Breach(file, fmt::format("steps[{}].stepType", i),
+                       fmt::format("{} where the level table's slot \"{}\" wants {}", EnumName(actual), segments[i],
+                                   EnumName(*wanted)));
+        }
+        if (stencil && level.steps.back().stepType != StepType::MaskDecal_Exit)
+            Breach(file, fmt::format("steps[{}].stepType", expected - 1), "a peel follows the stencil's paint");
+    }
+
+    /// A step's bar holds its own items and those of its slot's pools: no two of them may be the same definition.
+    void CheckBars(const LevelTemplate& row, const LevelDefineAsset& level) {
+        const std::vector<std::string> segments = Segments(row.SlotSelectIds);
+        for (size_t i = 0; i < level.steps.size() && i < segments.size(); ++i) {
+            const StepDefine& step = level.steps[i];
+            const SelectableItems* items = step.SelectItems();
+            if (!items || segments[i].empty() || step.stepType == StepType::MaskDecal_Enter)
+                continue;
+            std::vector<std::string> keys;
+            for (const AssetRef<Asset>& item : *items)
+                keys.push_back(item->name);
+            for (const ScrollItemTemplate& item : ScrollItemTemplate::Dic())
+                if (!item.PoolType.empty() && segments[i].find(item.PoolType) != std::string::npos)
+                    keys.push_back(item.key);
+            CheckDistinct(row.LevelPath, fmt::format("steps[{}]", i), EnumName(step.stepType), keys);
+        }
+    }
+
+    void CheckDistinct(std::string_view file, const std::string& field, std::string_view kind,
+                       const std::vector<std::string>& keys) {
+        std::map<std::string, std::string> seen;
+        for (const std::string& key : keys) {
+            const std::optional<std::string> text = Content::Read(fmt::format("DefineData/{}/{}", kind, key), ".json");
+            if (!text)
+                continue;
+            const auto [at, added] = seen.emplace(*text, key);
+            if (!added && at->second != key)
+                Breach(file, field, fmt::format("\"{}\" looks just like \"{}\" in one bar", key, at->second));
+        }
+    }
+
+    void CheckOutlines(std::string_view file, const LevelDefineAsset& level) {
+        CheckFalling(file, "originShape", level.originShape);
+        CheckFalling(file, "targetShape", level.targetShape);
+        if (level.originShape.empty() || level.targetShape.empty())
+            return;
+        const float top = level.originShape.front().y;
+        if (level.targetShape.front().y != top)
+            Breach(file, "targetShape[0]", "its top is not the origin's");
+        if (!OnGrid(top))
+            Breach(file, "originShape[0]", "the top lies on no multiple of 0.025");
+        for (size_t i = 0; i < level.cakeLayer.size(); ++i)
+            if (level.cakeLayer[i] <= 0.f || level.cakeLayer[i] >= top)
+                Breach(file, fmt::format("cakeLayer[{}]", i), "a tier height lies strictly inside the cake");
+
+        const bool shaped =
+            std::ranges::any_of(level.steps, [](const StepDefine& step) { return step.stepType == StepType::Shape; });
+        if (shaped && level.steps.front().stepType != StepType::Shape)
+            Breach(file, "steps[0].stepType", "the shape step comes first");
+        float deepestCut = 0.f;
+        for (float height = 0.f; height <= top + gridTolerance; height += heightGrid) {
+            const float origin = CakeMeshGenerator::GetLerpRadius(height, level.originShape);
+            const float target = CakeMeshGenerator::GetLerpRadius(height, level.targetShape);
+            deepestCut = std::max(deepestCut, origin - target);
+            if (shaped && target > origin + gridTolerance)
+                Breach(file, "targetShape", fmt::format("wider than the origin at height {:.3f}", height));
+            if (!shaped && std::abs(target - origin) > gridTolerance)
+                Breach(file, "targetShape",
+                       fmt::format("differs from the origin at {:.3f} without a shape step", height));
+        }
+        if (shaped && deepestCut < leastCut)
+            Breach(file, "targetShape", "the shape step cuts nothing away");
+        for (size_t i = 0; shaped && i < level.targetShape.size(); ++i)
+            if (level.targetShape[i].x <= thinnestTarget)
+                Breach(file, fmt::format("targetShape[{}]", i), "a cut radius must exceed 0.06");
+    }
+
+    void CheckFalling(std::string_view file, std::string_view field, const std::vector<Vec2>& outline) {
+        if (outline.size() < 2)
+            Breach(file, field, "an outline has at least two points");
+        for (size_t i = 1; i < outline.size(); ++i)
+            if (outline[i].y >= outline[i - 1].y)
+                Breach(file, fmt::format("{}[{}]", field, i), "heights fall from the top down");
+        if (!outline.empty() && outline.back().y != 0.f)
+            Breach(file, fmt::format("{}[{}]", field, outline.size() - 1), "an outline ends at height 0");
+    }
+
+    void CheckStep(std::string_view file, const LevelDefineAsset& level, size_t index) {
+        const StepDefine& step = level.steps[index];
+        const std::string at = fmt::format("steps[{}]", index);
+        const SelectableItems* items = step.SelectItems();
+        if (step.stepType == StepType::Shape || step.stepType == StepType::MaskDecal_Exit)
+            return;
+        if (!items || items->empty()) {
+            Breach(file, at, fmt::format("a {} step needs items", EnumName(step.stepType)));
+            return;
+        }
+        const int count = static_cast<int>(items->size());
+        if (step.preferredIndex < 0 || step.preferredIndex >= count)
+            Breach(file, at + ".preferredIndex", "out of the item list");
+        if (step.stepType != StepType::MaskDecal_Enter) {
+            CheckFree(file, at + ".preferredIndex",
+                      (*items)[static_cast<size_t>(std::clamp(step.preferredIndex, 0, count - 1))]);
+            CheckFree(file, at, items->front());
+        }
+        switch (step.stepType) {
+        case StepType::Squeeze:
+            if (!step.sectionDefineAsset)
+                Breach(file, at + ".sectionDefineAsset", "cream needs a cross-section");
+            CheckLines(file, level, index);
+            break;
+        case StepType::Placement:
+            if (step.objectPrefabs.empty())
+                Breach(file, at + ".objectPrefabs", "a placement needs its template");
+            CheckLines(file, level, index);
+            break;
+        case StepType::MaskDecal_Enter:
+            if (step.decals.size() != 1 || step.decals.front()->decals.empty() ||
+                !step.decals.front()->decals.front().decal)
+                Breach(file, at + ".decals", "a stencil step lays one stencil picture");
+            break;
+        default: break;
+        }
+    }
+
+    /// A free item has a row in the item table, of its step's kind, without a price.
+    void CheckFree(std::string_view file, const std::string& field, const AssetRef<Asset>& item) {
+        const ScrollItemTemplate* row = ScrollItemTemplate::Tem(item->name);
+        if (!row)
+            Breach(file, field, fmt::format("\"{}\" is no item of the item table", item->name));
+        else if (row->Costed > 0)
+            Breach(file, field,
+                   fmt::format("\"{}\" costs {} coins, and the first and preferred items are free", item->name,
+                               row->Costed));
+    }
+
+    void CheckLines(std::string_view file, const LevelDefineAsset& level, size_t index) {
+        const StepDefine& step = level.steps[index];
+        const std::string at = fmt::format("steps[{}].lines", index);
+        const CakeBodyMesh body = CakeMeshGenerator::Build(level.originShape, level.cakeLayer, level.targetShape);
+        const float top = level.originShape.front().y;
+        const int count = static_cast<int>(step.SelectItems()->size());
+        size_t lineCount = 0;
+        for (size_t d = 0; d < step.lines.size(); ++d) {
+            const LineDefine& define = step.lines[d];
+            const std::string field = fmt::format("{}[{}]", at, d);
+            if (define.surfaceOffset >= largestSurfaceOffset)
+                Breach(file, field + ".surfaceOffset", "must stay well under 0.2");
+            const std::vector<LineInfo> lines =
+                LineGenerator::Generate(body.controlPositions, body.controlNormals, define);
+            lineCount += lines.size();
+            for (size_t l = 0; l < lines.size(); ++l)
+                CheckLine(file, fmt::format("{} line {}", field, l), define, lines[l], top);
+            std::set<int> overridden;
+            for (size_t p = 0; p < define.linePreferredIndex.size(); ++p) {
+                const LinePreferredIndex& choice = define.linePreferredIndex[p];
+                const std::string pick = fmt::format("{}.linePreferredIndex[{}]", field, p);
+                if (choice.preferredIndex < 0 || choice.preferredIndex >= count)
+                    Breach(file, pick + ".preferredIndex", "out of the item list");
+                else
+                    CheckFree(file, pick, (*step.SelectItems())[static_cast<size_t>(choice.preferredIndex)]);
+                for (const int line : choice.lineIndexes)
+                    if (!overridden.insert(line).second)
+                        Breach(file, pick + ".lineIndexes", fmt::format("line {} is overridden twice", line));
+            }
+        }
+        if (lineCount == 0)
+            Breach(file, at, "a line step needs at least one line");
+    }
+
+    void CheckLine(std::string_view file, const std::string& field, const LineDefine& define, const LineInfo& line,
+                   float top) {
+        for (const Vec3& point : line.pointList)
+            if (point.y < -gridTolerance || point.y > top + gridTolerance) {
+                Breach(file, field, fmt::format("leaves the cake's height at {:.3f}", point.y));
+                break;
+            }
+        if (line.endEnd)
+            return;
+        std::vector<Vec3> distinct;
+        for (const Vec3& point : line.pointList)
+            if (std::ranges::none_of(distinct, [&](Vec3 seen) { return glm::distance(seen, point) < distinctPoint; }))
+                distinct.push_back(point);
+        if (distinct.size() < 3)
+            Breach(file, field, "an open line needs three distinct points");
+        if (define.lineTpye != LineTpye::Custom)
+            return;
+        for (size_t i = 1; i < line.pointList.size(); ++i) {
+            const Vec3 step = line.pointList[i] - line.pointList[i - 1];
+            if (glm::length(Vec2(step.x, step.z)) > steepestRunPerRise * std::abs(step.y) + distinctPoint) {
+                Breach(file, field, fmt::format("an open custom path is steep, and point {} is not", i));
+                break;
+            }
+        }
+    }
+
+    void CheckStencil(std::string_view file, const LevelDefineAsset& level) {
+        bool peeled = false;
+        for (size_t i = 0; i < level.steps.size(); ++i) {
+            const StepDefine& step = level.steps[i];
+            if (step.stepType == StepType::MaskDecal_Exit)
+                peeled = true;
+            if (step.stepType == StepType::Paint && peeled)
+                Breach(file, fmt::format("steps[{}].stepType", i), "no paint follows a stencil's peel");
+            const bool underStencil = i > 0 && level.steps[i - 1].stepType == StepType::MaskDecal_Enter;
+            if (step.stepType != StepType::Paint || !underStencil || step.paintColors.empty())
+                continue;
+            const auto& preferred = step.paintColors[static_cast<size_t>(
+                std::clamp(step.preferredIndex, 0, static_cast<int>(step.paintColors.size()) - 1))];
+            if (!preferred->paintColors.empty() && preferred->paintColors.front().sparkleTexture)
+                Breach(file, fmt::format("steps[{}].preferredIndex", i), "the paint under a stencil has no sparkle");
+        }
+    }
+};
+
+std::string Report(const std::vector<std::string>& breaches) {
+    std::string text;
+    for (const std::string& breach : breaches)
+        text += breach + "\n";
+    return text;
+}
+
+using ContentCheckTest = EngineTest;
+
+TEST_F(ContentCheckTest, EveryItemOfTheTableLoadsFromTheFolderOfItsKind) {
+    ContentCheck check;
+    int items = 0;
+    for (const ScrollItemTemplate& row : ScrollItemTemplate::Dic()) {
+        const auto kind = std::ranges::find(itemKinds, row.Type);
+        if (kind == itemKinds.end())
+            continue;
+        ++items;
+        const std::string file = fmt::format("DefineData/{}/{}", row.Type, row.key);
+        const StepType stepType =
+            static_cast<StepType>(std::ranges::find(EnumNames<StepType>(), row.Type) - EnumNames<StepType>().begin());
+        const AssetRef<Asset> item = LevelDefineAsset::LoadSelectaleAsset(row.key, stepType);
+        if (!item)
+            check.Breach(file, "", "missing");
+        else
+            check.CheckItem(file, *item);
+    }
+    EXPECT_EQ(items, 222);
+    errors.Take("no resource");
+    EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
+}
+
+/// A small level that keeps every rule; each case breaks one of them.
+constexpr std::string_view soundLevel = R"({"cakeName": "1005", "originShape": [[0.9, 1], [0.9, 0]],
+    "targetShape": [[0.6, 1], [0.8, 0.5], [0.8, 0]], "cakeLayer": [0.5],
+    "steps": [{"stepType": "Shape"},
+              {"stepType": "Squeeze", "sectionDefineAsset": "DefineData/Sections/StarNozzle", "preferredIndex": 1,
+               "squeezes": ["DefineData/Squeeze/Wave_Purple_05", "DefineData/Squeeze/Wave_Yellow_01",
+                            "DefineData/Squeeze/Wave_S_Rainbow_02"],
+               "lines": [{"startPos": [0, 0.05, 1], "height": 0.3, "layerHeight": 0.1, "surfaceOffset": 0.03,
+                          "linePreferredIndex": [{"preferredIndex": 0, "lineIndexes": [0]}]}]}]})";
+
+struct Breaking {
+    std::string_view authored;
+    std::string_view broken;
+    std::string_view field; ///< What the breach names.
+};
+
+TEST_F(ContentCheckTest, EachBreachNamesTheFileAndTheField) {
+    LevelTemplate row;
+    row.key = "1005";
+    row.LevelPath = "Levels/Checked";
+    row.SlotSelectIds = ";G|G|G";
+    const Breaking cases[] = {
+        {R"("cakeName": "1005")", R"("cakeName": "Cake")", "Levels/Checked: cakeName"},
+        {"[0.8, 0.5]", "[0.95, 0.5]", "Levels/Checked: targetShape: wider"},
+        {"[0.6, 1]", "[0.6, 0.975]", "Levels/Checked: targetShape[0]"},
+        {"[0.8, 0.5], [0.8, 0]", "[0.8, 0], [0.8, 0.5]", "Levels/Checked: targetShape[2]: heights fall"},
+        {R"("cakeLayer": [0.5])", R"("cakeLayer": [1])", "Levels/Checked: cakeLayer[0]"},
+        {R"("surfaceOffset": 0.03)", R"("surfaceOffset": 0.15)", "steps[1].lines[0].surfaceOffset"},
+        {R"("height": 0.3)", R"("height": 0)", "Levels/Checked: steps[1].lines: a line step needs"},
+        {R"("lineIndexes": [0]})", R"("lineIndexes": [0]}, {"preferredIndex": 1, "lineIndexes": [0]})",
+         "steps[1].lines[0].linePreferredIndex[1].lineIndexes"},
+        {R"("preferredIndex": 1,)", R"("preferredIndex": 2,)", "steps[1].preferredIndex: \"Wave_S_Rainbow_02\" costs"},
+        {R"("preferredIndex": 1,)", R"("preferredIndex": 3,)", "steps[1].preferredIndex: out of"},
+        {R"("sectionDefineAsset": "DefineData/Sections/StarNozzle",)", "", "steps[1].sectionDefineAsset"},
+        {R"({"stepType": "Shape"},)", R"({"stepType": "Sprinkle"},)", "steps[0].stepType"},
+    };
+    for (const Breaking& breaking : cases) {
+        std::string text(soundLevel);
+        const size_t at = text.find(breaking.authored);
+        ASSERT_NE(at, std::string::npos) << breaking.authored;
+        text.replace(at, breaking.authored.size(), breaking.broken);
+        ContentCheck sound;
+        WriteContent("Levels/Checked.json", soundLevel);
+        Assets::UnloadAll();
+        sound.CheckLevel(row, *LevelDefineAsset::Load("Levels/Checked"));
+        EXPECT_THAT(sound.breaches, testing::IsEmpty()) << Report(sound.breaches);
+
+        ContentCheck check;
+        WriteContent("Levels/Checked.json", text);
+        Assets::UnloadAll();
+        const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load("Levels/Checked");
+        ASSERT_TRUE(level) << text;
+        check.CheckLevel(row, *level);
+        EXPECT_THAT(check.breaches, testing::Contains(testing::HasSubstr(breaking.field))) << Report(check.breaches);
+    }
+}
+
+/// One level of the level table, checked on its own so that each reports apart.
+class LevelContentCheckTest : public EngineTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(LevelContentCheckTest, FollowsTheRules) {
+    const LevelTemplate* row = LevelTemplate::Tem(GetParam());
+    ASSERT_TRUE(row);
+    const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load(row->LevelPath);
+    if (!level && levelsStillToCome.contains(row->key))
+        GTEST_SKIP() << row->LevelPath << " is still to come";
+    ASSERT_TRUE(level) << row->LevelPath << ": missing or unreadable";
+    ContentCheck check;
+    check.CheckLevel(*row, *level);
+    EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelContentCheckTest, testing::ValuesIn(LevelKeys()),
+                         [](const testing::TestParamInfo<std::string>& info) { return "Level" + info.param; });
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// The level table's ids, written out so that naming tests by them does not fill the table before its own tests run.
+inline std::vector<std::string> LevelKeys() {
+    constexpr int normalLevels = 30;
+    constexpr int vipLevels = 6;
+    std::vector<std::string> keys;
+    for (int i = 1; i <= normalLevels; ++i)
+        keys.push_back(std::to_string(1000 + i));
+    for (int i = 1; i <= vipLevels; ++i)
+        keys.push_back(std::to_string(2000 + i));
+    return keys;
+}
+
+} // namespace velmora
