@@ -86,7 +86,7 @@ def backdrop(colour):
 
 def ring(height, width=0.1, offset=0.03, span=0.05, segment=TWIST, spacing=None, **more):
     line = {"lineTpye": "Layered", "startPos": [0, height, 1], "height": span, "layerHeight": width,
-            "surfaceOffset": offset}
+            "surfaceOffset": offset, "objectHeight": width}
     if segment:
         line["segmentDefineAsset"] = segment
     if spacing:
@@ -154,6 +154,9 @@ def cream(items, preferred, *lines, **more):
 
 def place(items, preferred, scale, *lines, **more):
     family = next(name for name in PIECES if name.lower() in items[0].lower())
+    for line in lines:
+        # A pattern's twist would tip the decorations over; they follow the plain line.
+        line.pop("segmentDefineAsset", None)
     step = {"stepType": "Placement", "objectPrefabs": [PIECES[family]], "placementScale": round(scale / 1.5, 3),
             "preferredIndex": preferred,
             "placements": [f"DefineData/Placement/{key}" for key in items], "lines": list(lines)}
@@ -243,7 +246,7 @@ def designs():
               "#E6EEFB",
               [place(["Rose_Purple_01", "Rose_S_Blue_02", "Rose_Ching_01"], 0, 1.6,
                      ring(0.1, 0.1, 0.05, spacing=0.22), ring(0.65, 0.1, 0.05, spacing=0.2,
-                     linePreferredIndex=[prefer(1, 0)])),
+                     linePreferredIndex=[prefer(1, 0)]), needShowPaintArea=True),
                sprinkle(["Sugar_Heart_01", "Sugar_Candy_07", "Sugar_Rainbow_01"], 0)]),
         level("1017", "Level_17", drum(0.9, 1.0), soft_drum(0.8, 1.0, 0.1), [0.5], "#DDEBFF", ["#DDEBFF", "#FFF6E9"],
               "#FFF0DC",
@@ -301,7 +304,8 @@ def designs():
               ["#FFE1EA", "#FFF6E9", "#FFE1EA"], "#E0F1F5",
               [place(["Floret_Beige_01", "Floret_Pink_01", "Floret_Blue_01"], 1, 1.2,
                      ring(0.05, 0.1, 0.04, spacing=0.15), ring(0.425, 0.1, 0.04, spacing=0.15,
-                     linePreferredIndex=[prefer(0, 0)]), ring(0.8, 0.1, 0.04, spacing=0.15))]),
+                     linePreferredIndex=[prefer(0, 0)]), ring(0.8, 0.1, 0.04, spacing=0.15),
+                     needShowPaintArea=True, isPainAreaOverAll=True)]),
         level("1030", "Level_30", drum(0.95, 1.1), egg(0.85, 1.1), [0.55], "#D6F2EF", ["#FFF6E9", "#D6F2EF"],
               "#FFF1DA",
               [shape(), cream(["Wave_Ching_04", "Wave_white_03", "Wave_Pink_03"], 1,
