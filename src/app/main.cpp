@@ -1,8 +1,10 @@
 #include "app/Launch.h"
+#include "desktop/DesktopLibrary.h"
 #include "desktop/analytics/DesktopAttributionClient.h"
 #include "desktop/analytics/DesktopSocialClient.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "flow/startup/ApplicationScene.h"
 #include "services/ServicesSettings.h"
@@ -18,6 +20,8 @@
 namespace {
 
 constexpr const char* firstScene = "Init";
+/// Remote values come from the packaged defaults at once; without the flag each start would wait for them.
+constexpr const char* remoteConfigReadyKey = "rmtcfg_inited";
 /// What is still being sent when the game quits gets this long.
 constexpr float quitSendingSeconds = 1.f;
 
@@ -35,6 +39,9 @@ int Play(const velmora::LaunchOptions& options) {
     AdjustEventHelper::client = &attribution;
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    Preferences::SetInt(remoteConfigReadyKey, 1);
+    DesktopLibrary companion(launch.settings, options.verbose);
+    NativeLibrary::Install(&companion);
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;
@@ -43,6 +50,7 @@ int Play(const velmora::LaunchOptions& options) {
     World::LoadScene(firstScene);
     const int code = application.Run();
     BrightcaskHelper::FlushForQuit(quitSendingSeconds);
+    NativeLibrary::Install(nullptr);
     FacebookEventHelper::client = nullptr;
     AdjustEventHelper::client = nullptr;
     return failed ? 1 : code;
