@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""Bakes the small pieces that go on cakes into content/Models/Cake: sugar pearls and sprinkles. They are lathed shapes
+with occlusion in their vertex colours, written as binary glTF with nothing but the standard library."""
+
+import json
+import math
+import struct
+from pathlib import Path
+
+CONTENT = Path(__file__).resolve().parents[2] / "content" / "Models" / "Cake"
+SIDES = 16
+
+SPRINKLES = {"Pink": "#FF7FA5", "Mint": "#7FD8BE", "Butter": "#FFD66B", "Sky": "#8ECDF5", "Lavender": "#B9A2F0"}
+
+
+def rgb(hex_color):
+    return [int(hex_color[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+
+
+def lathe(profile, color, occlusion=0.35):
+    """Turns (radius, height) points, bottom to top, about +Y. The underside darkens as if it sat on something."""
+    positions, normals, colors, indices = [], [], [], []
+    low, high = profile[0][1], profile[-1][1]
+    for i, (radius, height) in enumerate(profile):
+        before, after = profile[max(i - 1, 0)], profile[min(i + 1, len(profile) - 1)]
+        tangent = (after[0] - before[0], after[1] - before[1])
+        length = math.hypot(*tangent) or 1
+        outward, up = tangent[1] / length, -tangent[0] / length
+        shade = 1 - occlusion * (1 - (height - low) / (high - low)) ** 2
+        for k in range(SIDES + 1):
+            angle = 2 * math.pi * k / SIDES
+            s, c = math.sin(angle), math.cos(angle)
+            positions.append((radius * s, height, radius * c))
+            normals.append((outward * s, up, outward * c))
+            colors.append((*[channel * shade for channel in color], 1.0))
+    for i in range(len(profile) - 1):
+        for k in range(SIDES):
+            a, b = i * (SIDES + 1) + k, (i + 1) * (SIDES + 1) + k
+            indices += [a, a + 1, b + 1, a, b + 1, b]
+    return positions, normals, colors, indices
+
+
+def ball(radius, rings=10):
+    return [(radius * math.sin(math.pi * i / rings), -radius * math.cos(math.pi * i / rings)) for i in range(rings + 1)]
+
+
+def capsule(radius, length, rings=4):
+    bottom = [(radius * math.sin(math.pi / 2 * i / rings), -length / 2 - radius * math.cos(math.pi / 2 * i / rings))
+              for i in range(rings + 1)]
+    return bottom + [(r, -y) for r, y in reversed(bottom)]
+
+
+def lying(shape):
+    """Turns a shape that stands on +Y to lie along +Z, as pieces lie along a line."""
+    positions, normals, colors, indices = shape
+    turn = lambda v: (v[0], -v[2], v[1])
+    return [turn(p) for p in positions], [turn(n) for n in normals], colors, indices
+
+
+def write_glb(file, node_name, shape, material):
+    positions, normals, colors, indices = shape
+    blobs, views, accessors = bytearray(), [], []
+
+    def add(values, fmt, kind, component, extra=None):
+        data = b"".join(struct.pack(fmt, *v) if isinstance(v, tuple) else struct.pack(fmt, v) for v in values)
+        views.append({"buffer": 0, "byteOffset": len(blobs), "byteLength": len(data)})
+        blobs.extend(data + b"\0" * (-len(data) % 4))
+        accessor = {"bufferView": len(views) - 1, "componentType": component, "count": len(values), "type": kind}
+        accessors.append({**accessor, **(extra or {})})
+        return len(accessors) - 1
+
+    xs = [[p[axis] for p in positions] for axis in range(3)]
+    bounds = {"min": [min(x) for x in xs], "max": [max(x) for x in xs]}
+    attributes = {"POSITION": add(positions, "<3f", "VEC3", 5126, bounds), "NORMAL": add(normals, "<3f", "VEC3", 5126),
+                  "COLOR_0": add(colors, "<4f", "VEC4", 5126)}
+    primitive = {"attributes": attributes, "indices": add(indices, "<H", "SCALAR", 5123), "material": 0}
+    document = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}],
+                "nodes": [{"name": node_name, "mesh": 0}], "meshes": [{"primitives": [primitive]}],
+                "materials": [{"name": material}], "buffers": [{"byteLength": len(blobs)}], "bufferViews": views,
+                "accessors": accessors}
+    text = json.dumps(document, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    chunks = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blobs), 0x004E4942) + blobs
+    file.write_bytes(struct.pack("<III", 0x46546C67, 2, 12 + len(chunks)) + chunks)
+
+
+def main():
+    CONTENT.mkdir(parents=True, exist_ok=True)
+    write_glb(CONTENT / "Pearl.glb", "Pearl", lathe(ball(0.055), rgb("#FFF6E9"), 0.3), "Glossy")
+    write_glb(CONTENT / "GoldPearl.glb", "Pearl", lathe(ball(0.045), rgb("#F2C14E"), 0.3), "Gold")
+    for name, color in SPRINKLES.items():
+        write_glb(CONTENT / f"Sprinkle{name}.glb", "Sprinkle", lying(lathe(capsule(0.011, 0.05), rgb(color), 0.2)),
+                  "Satin")
+
+
+if __name__ == "__main__":
+    main()

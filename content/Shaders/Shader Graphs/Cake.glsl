@@ -1,0 +1,2 @@
+// The cake's body, in full: see Cake/CakeBody.
+#include "Cake/CakeBody"
