@@ -1,6 +1,8 @@
 #include "app/Launch.h"
+#include "desktop/DesktopLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "flow/startup/ApplicationScene.h"
 #include "services/ServicesSettings.h"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr const char* firstScene = "Init";
+/// Remote values come from the packaged defaults at once; without the flag each start would wait for them.
+constexpr const char* remoteConfigReadyKey = "rmtcfg_inited";
 
 int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
@@ -24,6 +28,9 @@ int Play(const velmora::LaunchOptions& options) {
     ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    Preferences::SetInt(remoteConfigReadyKey, 1);
+    DesktopLibrary companion(launch.settings, options.verbose);
+    NativeLibrary::Install(&companion);
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;
@@ -31,6 +38,7 @@ int Play(const velmora::LaunchOptions& options) {
     });
     World::LoadScene(firstScene);
     const int code = application.Run();
+    NativeLibrary::Install(nullptr);
     return failed ? 1 : code;
 }
 

@@ -9,31 +9,51 @@
 #include <string>
 
 namespace velmora::Browser {
+namespace {
+
+std::function<bool(std::string_view)> replacement;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+bool OpenInSystem(std::string_view url) {
+    const std::string link(url);
+    if (SDL_OpenURL(link.c_str()) == 0)
+        return true;
+    Log::Warning("Browser: could not open {}: {}", url, SDL_GetError());
+    return false;
+}
+
+} // namespace
 
 bool IsWebLink(std::string_view url) {
-    const size_t colon = url.find("://");
-    if (colon == std::string_view::npos)
+    std::string_view rest;
+    if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
         return false;
-    std::string scheme(url.substr(0, colon));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    const std::string_view rest = url.substr(colon + 3);
-    const bool printable = std::all_of(url.begin(), url.end(), [](char c) {
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte > ' ' && byte != 0x7F;
+        return byte <= ' ' || byte == 0x7f;
     });
-    return (scheme == "http" || scheme == "https") && printable && !rest.empty() && rest.front() != '/';
+    return plain && !rest.empty() && rest.front() != '/';
 }
 
 bool Open(std::string_view url) {
     if (!IsWebLink(url)) {
-        Log::Warning("not opened, since it is not a web link: {}", url);
+        Log::Warning("Browser: refused a link that is not a web link: {}", url);
         return false;
     }
-    if (SDL_OpenURL(std::string(url).c_str()) != 0) {
-        Log::Warning("cannot open {}: {}", url, SDL_GetError());
-        return false;
-    }
-    return true;
+    return replacement ? replacement(url) : OpenInSystem(url);
+}
+
+void SetOpener(std::function<bool(std::string_view url)> opener) {
+    replacement = std::move(opener);
 }
 
 } // namespace velmora::Browser

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
-/// Opens web pages in the system's browser.
+/// Opens web links in the system's browser, never through a shell.
 namespace velmora::Browser {
 
-/// Only an absolute http or https link, without spaces or control characters, is handed on. No shell ever sees it.
+/// Whether the link is one that may be handed on: http or https, a host, and no spaces or control characters.
 bool IsWebLink(std::string_view url);
-/// Answers whether the link was handed to the browser.
+
+/// Hands a web link to the system's browser; refuses, with a warning, anything else. Tells whether it was handed on.
 bool Open(std::string_view url);
+
+/// Replaces the system's browser, such as in tests; an empty function restores it.
+void SetOpener(std::function<bool(std::string_view url)> opener);
 
 } // namespace velmora::Browser
