@@ -117,8 +117,8 @@ void FocusIndexedItemBinder::SetNormalizedPosition(float position) {
     if (!scrollRect)
         return;
     if (scrollRect->horizontal)
-        scrollRect->SetNormalizedPosition(Axis::Horizontal, position);
-    scrollRect->SetNormalizedPosition(Axis::Vertical, position);
+        scrollRect->SetNormalizedPosition(RectAxis::Horizontal, position);
+    scrollRect->SetNormalizedPosition(RectAxis::Vertical, position);
 }
 
 // A move under way when a sweep begins is not cancelled: once the sweep is over it jumps to its goal.
