@@ -25,6 +25,7 @@
 #include "services/consent/TopGdprTips.h"
 #include "services/tracking/BrightcaskHelper.h"
 #include "steps/IRestartState.h"
+#include "steps/shape/ShapeState.h"
 #include "tables/CharactersTemplate.h"
 
 namespace velmora {
@@ -243,7 +244,16 @@ void GameMenuViewModel::BackHome() {
 void GameMenuViewModel::NextStep() {
     if (!showNextButton)
         return;
-    EnterGameState::NextStepForce();
+    if (auto* shape = dynamic_cast<ShapeState*>(Game::GetCurrentState())) {
+        if (GameConfig::enableAutoShape && shape->shapeTool)
+            shape->shapeTool->AutoDrag();
+        else
+            EnterGameState::NextStepForce();
+        SetShowBackHomeButton(false);
+        SetShowRestartButton(false);
+    } else {
+        EnterGameState::NextStepForce();
+    }
     SetShowNextButton(false);
 }
 
