@@ -1,0 +1,571 @@
+#include "steps/lines/LineState.h"
+
+#include "cake/body/CakeMeshGenerator.h"
+#include "cake/lines/FreeLoftingGenerator.h"
+#include "cake/lines/LineGenerator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Tweens.h"
+#include "flow/game/EnterGameState.h"
+#include "flow/managers/GlobalManager.h"
+#include "flow/progress/PlayerManager.h"
+#include "flow/settings/GameConfig.h"
+#include "framework/helpers/GameUtil.h"
+#include "framework/text/Common.h"
+#include "screens/menu/GameMenuViewModel.h"
+#include "services/ads/AdsManager.h"
+#include "steps/HintOutline.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+constexpr const char* creamSound = "P001:004";
+
+float Flat(Vec3 point) {
+    return glm::length(Vec2(point.x, point.z));
+}
+
+} // namespace
+
+template <class T>
+void LineState<T>::Describe(Fields& fields) {
+    fields("squeezeTool", squeezeTool);
+    fields("hintMaterial", hintMaterial);
+}
+
+template <class T>
+std::string LineState<T>::StepIdWith(std::string_view typeName) const {
+    return std::to_string(step + 1) + std::string(typeName);
+}
+
+template <class T>
+bool LineState<T>::IsLastStep() const {
+    return levelDefine && step == static_cast<int>(levelDefine->steps.size()) - 1;
+}
+
+template <class T>
+bool LineState<T>::IsBack() const {
+    const GameMenuViewModel* menu = GameMenuViewModel::Instance();
+    return menu && menu->isBack;
+}
+
+template <class T>
+void LineState<T>::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
+    levelDefine = std::move(level);
+    useDish = std::move(dish);
+    step = stepIndex;
+    cakeRoot = useDish ? useDish->cakeRoot : nullptr;
+    stepDefine = &levelDefine->steps[static_cast<size_t>(step)];
+    lineInfos.clear();
+    const CakeBody& body = cakeRoot->Body();
+    for (size_t definition = 0; definition < stepDefine->lines.size(); ++definition) {
+        std::vector<LineInfo> made =
+            LineGenerator::Generate(body.controlPositions, body.controlNormals, stepDefine->lines[definition]);
+        for (size_t index = 0; index < made.size(); ++index) {
+            made[index].elementIndex = static_cast<int>(definition);
+            made[index].lineIndex = static_cast<int>(index);
+            lineInfos.push_back(std::make_shared<LineInfo>(std::move(made[index])));
+        }
+    }
+    finishedLines.assign(lineInfos.size(), false);
+    totalLength = 0.f;
+    for (const auto& line : lineInfos)
+        totalLength += line->totalLength;
+    showNextButtonLength = totalLength * nextShare;
+    lineFragments.clear();
+    totalFragmentLength = 0.f;
+    InitDrawTarget();
+}
+
+template <class T>
+Routine LineState<T>::EnterState() {
+    co_await BaseEnter();
+}
+
+template <class T>
+Routine LineState<T>::BaseEnter() {
+    if (!squeezeTool)
+        co_return;
+    SceneObject& tool = squeezeTool->Object();
+    tool.SetLocalPosition(parkedPosition);
+    tool.SetActive(true);
+    co_await Tweens::LocalMove(tool, Vec3(0.f), flyTime);
+    squeezeTool->attachedDetectFunction = [this](Vec3 point) { return FindLine(point); };
+    squeezeTool->detachEvent.Add(this, &LineState::StopGeneration);
+    squeezeTool->SetAllowDrag(true);
+    Common::PlaySoundEffect("Common:fly");
+    DrawPaintArea();
+}
+
+template <class T>
+Routine LineState<T>::LeaveState() {
+    co_await BaseLeave();
+}
+
+template <class T>
+Routine LineState<T>::BaseLeave() {
+    const bool back = IsBack();
+    if (!back)
+        GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
+    DestroyHints();
+    if (useDish)
+        useDish->ResetSpeed();
+    if (!squeezeTool)
+        co_return;
+    squeezeTool->SetAllowDrag(false);
+    StopGeneration();
+    squeezeTool->attachedDetectFunction = nullptr;
+    squeezeTool->detachEvent.Remove(this, &LineState::StopGeneration);
+    PlayerManager& players = GlobalManager::Instance().GetManager<PlayerManager>(true);
+    if (PlayerDataAsset* record = players.playerData(); record && record->isGuide && !back) {
+        record->isGuide = false;
+        players.Save();
+    }
+    co_await Tweens::LocalMove(squeezeTool->Object(), parkedPosition, flyTime);
+    squeezeTool->Object().SetActive(false);
+    squeezeTool->ResetToolAppearance();
+    if (GameConfig::enableStepChartBoost && !IsLastStep())
+        AdsManager::ShowChartBoost(AdsManager::EInterstitialType::StepEnd, nullptr, nullptr);
+}
+
+// A growth under way would go on with pieces that are gone, so it stops, and the bag lets go, first.
+template <class T>
+void LineState<T>::RestartState() {
+    StopGeneration();
+    if (squeezeTool && squeezeTool->IsAttached())
+        squeezeTool->Detach();
+    finishedLines.assign(lineInfos.size(), false);
+    totalFragmentLength = 0.f;
+    lineFragments.clear();
+    ClearDrawLength();
+}
+
+template <class T>
+int LineState<T>::IndexOf(const LineInfo& line) const {
+    for (size_t i = 0; i < lineInfos.size(); ++i)
+        if (lineInfos[i].get() == &line)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <class T>
+bool LineState<T>::CheckLineInFront(const LineInfo& line) const {
+    if (line.IsClosed() || line.pointList.empty())
+        return true;
+    SceneObject* parent = cakeRoot->Object().Parent();
+    const Vec3 world = ToWorld(line.pointList.front());
+    Vec3 local = parent ? parent->PointToLocal(world) : world;
+    local.y = 0.f;
+    if (parent)
+        local -= Vec3(parent->Position().x, 0.f, parent->Position().z);
+    if (glm::length(local) < 1e-6f)
+        return true;
+    const float cosine = glm::dot(glm::normalize(local), Vec3(0.f, 0.f, -1.f));
+    return cosine > std::cos(glm::radians(frontAngle));
+}
+
+template <class T>
+bool LineState<T>::Covers(const T& fragment, float length) const {
+    const float total = fragment.lineInfo->totalLength;
+    const float measured = length < fragment.edgeStartLength() ? length + total : length;
+    return measured <= fragment.edgeEndLength();
+}
+
+template <class T>
+bool LineState<T>::FindLine(Vec3 checkPos) {
+    const auto& profile = cakeRoot->Body().controlPositions;
+    if (profile.empty() || checkPos.y < 0.f || checkPos.y > profile.back().y)
+        return false;
+    const float radius = CakeMeshGenerator::GetLerpRadius(checkPos.y, profile);
+    if (radius <= 0.f || std::abs(checkPos.x) / radius > reachShare)
+        return false;
+    const Vec3 surface = ToCake({checkPos.x, checkPos.y, -std::sqrt(radius * radius - checkPos.x * checkPos.x)});
+    for (const Ref<T>& fragment : lineFragments)
+        if (fragment)
+            fragment->negative = false;
+    if (TryContinue(surface) || TryNewFragment(surface))
+        return true;
+    squeezeTool->Detach();
+    return false;
+}
+
+template <class T>
+bool LineState<T>::TryContinue(Vec3 surface) {
+    for (const Ref<T>& fragment : lineFragments) {
+        if (!fragment || fragment->finished || !CheckLineInFront(*fragment->lineInfo))
+            continue;
+        const LineInfo& line = *fragment->lineInfo;
+        const float total = line.totalLength;
+        float upper = fragment->edgeEndLength();
+        if (line.IsClosed() && upper > total)
+            upper -= total;
+        if (glm::distance(surface, fragment->lineEndPosition()) < nearLine && upper < total - edgeTolerance) {
+            fragment->negative = false;
+            StartGeneration(IndexOf(line), *fragment);
+            return true;
+        }
+        if (!line.IsClosed() && glm::distance(surface, fragment->lineStartPosition()) < nearLine &&
+            fragment->edgeStartLength() > edgeTolerance) {
+            fragment->negative = true;
+            StartGeneration(IndexOf(line), *fragment);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+bool LineState<T>::TryNewFragment(Vec3 surface) {
+    int bestLine = -1;
+    float bestStart = 0.f;
+    bool bestBackward = false;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < lineInfos.size(); ++i) {
+        const LineInfo& line = *lineInfos[i];
+        if (finishedLines[i] || !CheckLineInFront(line))
+            continue;
+        Vec3 snapped = surface;
+        const float length = line.SnapToLine(snapped);
+        const float distance = glm::distance(snapped, surface);
+        if (distance > nearLine)
+            continue;
+        const float total = line.totalLength;
+        const auto onLine = [&](const Ref<T>& fragment) { return fragment && fragment->lineInfo.get() == &line; };
+        if (!line.IsClosed() && length < openStartShare * total) {
+            bool startsAtZero = false;
+            T* resume = nullptr;
+            for (const Ref<T>& fragment : lineFragments) {
+                if (!onLine(fragment))
+                    continue;
+                if (fragment->edgeStartLength() == 0.f) {
+                    startsAtZero = true;
+                    continue;
+                }
+                if (fragment->edgeEndLength() < openStartShare * total &&
+                    (!resume || fragment->edgeEndLength() < resume->edgeEndLength()))
+                    resume = fragment.Get();
+            }
+            if (resume) {
+                StartGeneration(static_cast<int>(i), *resume);
+                return true;
+            }
+            if (!startsAtZero && distance < bestDistance) {
+                bestLine = static_cast<int>(i);
+                bestStart = 0.f;
+                bestBackward = false;
+                bestDistance = distance;
+            }
+            continue;
+        }
+        if (!line.IsClosed() && length > openEndShare * total) {
+            bool endsAtEnd = false;
+            T* resume = nullptr;
+            for (const Ref<T>& fragment : lineFragments) {
+                if (!onLine(fragment))
+                    continue;
+                if (fragment->edgeEndLength() == total) {
+                    endsAtEnd = true;
+                    continue;
+                }
+                if (fragment->edgeStartLength() > openEndShare * total &&
+                    (!resume || fragment->edgeStartLength() > resume->edgeStartLength()))
+                    resume = fragment.Get();
+            }
+            if (resume) {
+                resume->negative = true;
+                StartGeneration(static_cast<int>(i), *resume);
+                return true;
+            }
+            if (distance < bestDistance && !endsAtEnd) {
+                bestLine = static_cast<int>(i);
+                bestStart = total;
+                bestBackward = true;
+                bestDistance = distance;
+            }
+            continue;
+        }
+        bool covered = false;
+        for (const Ref<T>& fragment : lineFragments)
+            covered |= onLine(fragment) && Covers(*fragment, length);
+        if (!covered && distance < bestDistance) {
+            bestLine = static_cast<int>(i);
+            bestStart = length;
+            bestBackward = false;
+            bestDistance = distance;
+        }
+    }
+    if (bestLine < 0)
+        return false;
+    T* fragment = CreateLineFragment(bestLine, lineInfos[static_cast<size_t>(bestLine)], bestStart, bestBackward);
+    if (!fragment)
+        return false;
+    lineFragments.emplace_back(fragment);
+    fragment->negative = bestBackward;
+    StartGeneration(bestLine, *fragment);
+    return true;
+}
+
+template <class T>
+void LineState<T>::StartGeneration(int lineIndex, T& fragment) {
+    const LineInfo& line = *lineInfos[static_cast<size_t>(lineIndex)];
+    const float steepness = line.pointList.empty() || line.totalLength <= 0.f
+                                ? 0.f
+                                : std::abs(line.pointList.back().y - line.pointList.front().y) / line.totalLength;
+    generation = StartRoutine(steepness < steepLine ? RoundGeneration(lineIndex, &fragment)
+                                                    : VerticalGeneration(lineIndex, &fragment));
+}
+
+template <class T>
+Routine LineState<T>::RoundGeneration(int lineIndex, Ref<T> fragment) {
+    const LineInfo& line = *lineInfos[static_cast<size_t>(lineIndex)];
+    const float total = line.totalLength;
+    const Vec3 start = ToWorld(Vec3(line.GetLerpTransform(fragment->endLength())[3]));
+    useDish->SetSpeedWithRadius(Flat(start));
+    while (true) {
+        if (CheckLineFinished(lineIndex)) {
+            fragment->finished = true;
+            NextGeneration(lineIndex);
+            co_return;
+        }
+        co_await NextFrame();
+        if (!fragment)
+            co_return;
+        Vec3 point = ToCake(start);
+        float length = line.SnapToLine(point);
+        if (T* met = CheckContact(*fragment, length)) {
+            ResolveContact(lineIndex, *fragment, *met);
+            NextGeneration(lineIndex);
+            co_return;
+        }
+        const float head = fragment->endLength();
+        if (length < head)
+            length += total;
+        if (length - head < 0.5f * total)
+            GenerateTo(lineIndex, *fragment, length);
+    }
+}
+
+template <class T>
+Routine LineState<T>::VerticalGeneration(int lineIndex, Ref<T> fragment) {
+    const float total = lineInfos[static_cast<size_t>(lineIndex)]->totalLength;
+    useDish->rotateSpeed = 0.f;
+    float current = fragment->endLength();
+    while (fragment->negative ? current > 0.f : current < total) {
+        co_await NextFrame();
+        if (!fragment)
+            co_return;
+        current = fragment->negative ? std::max(current - Time::Delta() * verticalSpeed, 0.f)
+                                     : std::min(current + Time::Delta() * verticalSpeed, total);
+        if (T* met = CheckContact(*fragment, current)) {
+            ResolveContact(lineIndex, *fragment, *met);
+            NextGeneration(lineIndex);
+            co_return;
+        }
+        GenerateTo(lineIndex, *fragment, current);
+    }
+    fragment->finished = true;
+    NextGeneration(lineIndex);
+}
+
+// Growing backward, a piece meets only one below it, once its head reaches that one's upper edge.
+template <class T>
+T* LineState<T>::CheckContact(const T& fragment, float targetLength) const {
+    const float total = fragment.lineInfo->totalLength;
+    for (const Ref<T>& other : lineFragments) {
+        if (!other || other.Get() == &fragment || other->lineInfo != fragment.lineInfo)
+            continue;
+        if (fragment.negative) {
+            if (other->edgeEndLength() <= fragment.edgeEndLength() && targetLength <= other->edgeEndLength())
+                return other.Get();
+            continue;
+        }
+        const float head = other->edgeStartLength() > targetLength ? targetLength + total : targetLength;
+        if (head < other->edgeEndLength())
+            return other.Get();
+    }
+    return nullptr;
+}
+
+template <class T>
+void LineState<T>::ResolveContact(int lineIndex, T& baseFragment, T& contactFragment) {
+    if (baseFragment.negative) {
+        GenerateTo(lineIndex, baseFragment, contactFragment.edgeEndLength());
+        baseFragment.finished = true;
+        return;
+    }
+    const float total = baseFragment.lineInfo->totalLength;
+    float target = contactFragment.startLength();
+    while (target < baseFragment.endLength())
+        target += total;
+    GenerateTo(lineIndex, baseFragment, target);
+    baseFragment.finished = true;
+}
+
+template <class T>
+void LineState<T>::RemoveFragment(T& fragment) {
+    std::erase_if(lineFragments, [&fragment](const Ref<T>& held) { return held.Get() == &fragment; });
+}
+
+template <class T>
+bool LineState<T>::CheckLineFinished(int lineIndex) {
+    if (finishedLines[static_cast<size_t>(lineIndex)])
+        return true;
+    const LineInfo* line = lineInfos[static_cast<size_t>(lineIndex)].get();
+    float own = 0.f;
+    totalFragmentLength = 0.f;
+    for (const Ref<T>& fragment : lineFragments) {
+        if (!fragment)
+            continue;
+        const float covered = fragment->edgeEndLength() - fragment->edgeStartLength();
+        totalFragmentLength += covered;
+        if (fragment->lineInfo.get() == line)
+            own += covered;
+    }
+    if (own > line->totalLength - edgeTolerance)
+        finishedLines[static_cast<size_t>(lineIndex)] = true;
+    return finishedLines[static_cast<size_t>(lineIndex)];
+}
+
+template <class T>
+void LineState<T>::NextGeneration(int lineIndex) {
+    GameMenuViewModel* menu = GameMenuViewModel::Instance();
+    if (menu && totalFragmentLength > showNextButtonLength)
+        menu->SetShowNextButton(true);
+    const bool all = CheckLineFinished(lineIndex) &&
+                     std::all_of(finishedLines.begin(), finishedLines.end(), [](bool done) { return done; });
+    squeezeTool->Detach();
+    generation = {};
+    EndGeneration();
+    if (all)
+        EnterGameState::NextStep(levelDefine, useDish, step);
+}
+
+template <class T>
+void LineState<T>::EndGeneration() {
+    if (useDish)
+        useDish->ResetSpeed();
+    Common::StopSoundEffect(creamSound);
+}
+
+template <class T>
+void LineState<T>::StopGeneration() {
+    if (generation.IsRunning())
+        generation.Stop();
+    generation = {};
+    EndGeneration();
+}
+
+template <class T>
+void LineState<T>::InitDrawTarget() {
+    materialTargetLengthDic.clear();
+    lineMaterialIndexDic.clear();
+    for (const auto& line : lineInfos)
+        lineMaterialIndexDic[line.get()] = stepDefine->preferredIndex;
+    for (size_t definition = 0; definition < stepDefine->lines.size(); ++definition)
+        for (const LinePreferredIndex& entry : stepDefine->lines[definition].linePreferredIndex)
+            for (const int index : entry.lineIndexes)
+                for (const auto& line : lineInfos)
+                    if (line->elementIndex == static_cast<int>(definition) && line->lineIndex == index)
+                        lineMaterialIndexDic[line.get()] = entry.preferredIndex;
+    for (const auto& line : lineInfos)
+        materialTargetLengthDic[lineMaterialIndexDic[line.get()]] += line->totalLength;
+    ClearDrawLength();
+}
+
+template <class T>
+void LineState<T>::ClearDrawLength() {
+    materialDrawLengthDic.clear();
+    for (const auto& [item, length] : materialTargetLengthDic)
+        materialDrawLengthDic[item] = 0.f;
+    ratio = 0.f;
+}
+
+template <class T>
+float LineState<T>::UpdateDrawLineRatio(int materialIndex, float drawLength, const LineInfo& lineInfo) {
+    const auto preferred = lineMaterialIndexDic.find(&lineInfo);
+    if (!materialDrawLengthDic.contains(materialIndex) || preferred == lineMaterialIndexDic.end() ||
+        preferred->second != materialIndex)
+        return ratio;
+    materialDrawLengthDic[materialIndex] += drawLength;
+    float drawn = 0.f;
+    float target = 0.f;
+    for (const auto& [item, length] : materialDrawLengthDic)
+        drawn += length;
+    for (const auto& [item, length] : materialTargetLengthDic)
+        target += length;
+    if (target != 0.f)
+        ratio = drawn / target;
+    return ratio;
+}
+
+template <class T>
+void LineState<T>::DrawPaintArea() {
+    if (!stepDefine->needShowPaintArea || !levelDefine || levelDefine->targetShape.empty())
+        return;
+    hintObjects.clear();
+    const float targetTop = levelDefine->targetShape.front().y;
+    if (stepDefine->isPainAreaOverAll) {
+        float top = 0.f;
+        float bottom = std::numeric_limits<float>::max();
+        float offset = 0.f;
+        for (const LineDefine& line : stepDefine->lines) {
+            top = std::max(top, line.startPos.y + line.height + line.objectHeight * 0.5f);
+            bottom = std::min(bottom, line.startPos.y - line.objectHeight * 0.5f);
+            offset = std::max(offset, line.surfaceOffset);
+        }
+        DrawBand(std::min(top, targetTop), std::max(bottom, 0.f), offset);
+        return;
+    }
+    for (const LineDefine& line : stepDefine->lines) {
+        const float top = std::max(line.objectOffset + line.startPos.y + line.height + line.objectHeight * 0.5f, 0.f);
+        const float bottom = std::max(line.objectOffset + line.startPos.y - line.objectHeight * 0.5f, 0.f);
+        DrawBand(std::min(top, targetTop), bottom, std::max(line.surfaceOffset, 0.f));
+    }
+}
+
+template <class T>
+int LineState<T>::GetTargetShapeCount(float height, std::span<const Vec2> targets) {
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].y <= height)
+            return static_cast<int>(i);
+    return static_cast<int>(targets.size()) - 1;
+}
+
+// The band's two sides follow the target profile; two half rings close it toward the camera.
+template <class T>
+void LineState<T>::DrawBand(float top, float bottom, float offset) {
+    const std::vector<Vec2>& targets = levelDefine->targetShape;
+    const float topRadius = offset + CakeMeshGenerator::GetLerpRadius(top, std::span<const Vec2>(targets));
+    const float bottomRadius = offset + CakeMeshGenerator::GetLerpRadius(bottom, std::span<const Vec2>(targets));
+    const int first = GetTargetShapeCount(top, targets);
+    const int last = GetTargetShapeCount(bottom, targets);
+    for (const float side : {-1.f, 1.f}) {
+        std::vector<Vec3> points{{side * topRadius, top, 0.f}};
+        for (int k = first; k <= last; ++k)
+            points.emplace_back(side * (offset + targets[static_cast<size_t>(k)].x), targets[static_cast<size_t>(k)].y,
+                                0.f);
+        points.emplace_back(side * bottomRadius, bottom, 0.f);
+        hintObjects.emplace_back(&HintOutline::Create(points, hintMaterial));
+    }
+    for (const auto& [height, radius] : {std::pair{bottom, bottomRadius}, std::pair{top, topRadius}}) {
+        std::vector<Vec3> ring;
+        for (const float degrees : {180.f, 210.f, 225.f, 240.f, 270.f, 300.f, 315.f, 330.f, 360.f})
+            ring.emplace_back(radius * std::cos(glm::radians(degrees)), height,
+                              radius * std::sin(glm::radians(degrees)));
+        hintObjects.emplace_back(&HintOutline::Create(ring, hintMaterial));
+    }
+}
+
+template <class T>
+void LineState<T>::DestroyHints() {
+    for (const auto& hint : hintObjects)
+        if (hint)
+            hint->Destroy();
+    hintObjects.clear();
+}
+
+template class LineState<FreeLoftingGenerator>;
+
+} // namespace velmora

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "cake/body/DishRoot.h"
+#include "cake/lines/LineInfo.h"
+#include "flow/game/BaseGameState.h"
+#include "steps/IRestartState.h"
+#include "steps/tools/SqueezeTool.h"
+
+#include <map>
+#include <memory>
+
+namespace velmora {
+
+/// The common core of the two line steps, the cream and the placement step, over the piece they grow along a guide
+/// line. It lays the step's guide lines on the cake, lets the player bring the piping bag onto one, grows a piece
+/// along it while the finger stays down (turning the turntable under the still bag for lines that climb little,
+/// growing with time for steep ones), merges pieces that meet, offers Next once enough is covered and moves on by
+/// itself when every line is. It also measures how much was covered with each line's preferred item and draws the
+/// outline of the area to decorate. One state object per kind in the cake scene, under its `Game`; each set-up
+/// rebuilds its lines and forgets earlier pieces, whose objects stay on the cake.
+template <class T>
+class LineState : public BaseGameState, public IRestartState {
+public:
+    void Describe(Fields& fields) override;
+
+    virtual void SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex);
+    Routine EnterState() override;
+    Routine LeaveState() override;
+    void RestartState() override;
+
+    /// The tool's attach test: true when the bag now grows or repaints something.
+    bool FindLine(Vec3 checkPos);
+    void StopGeneration();
+    float DrawTotalRatio() const { return totalLength > 0.f ? totalFragmentLength / totalLength : 0.f; }
+    float GetDrawRatio() const { return ratio; }
+    const std::vector<Ref<T>>& LineFragments() const { return lineFragments; }
+    const std::vector<std::shared_ptr<LineInfo>>& LineInfos() const { return lineInfos; }
+    bool IsGenerating() const { return generation.IsRunning(); }
+    const StepDefine* CurrentStep() const { return stepDefine; }
+
+    Ref<SqueezeTool> squeezeTool;
+    AssetRef<Material> hintMaterial;
+
+protected:
+    virtual T* CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo, float startLength,
+                                  bool negative) = 0;
+    virtual void GenerateTo(int lineIndex, T& lineFragment, float targetLength) = 0;
+    virtual void ResolveContact(int lineIndex, T& baseFragment, T& contactFragment);
+    /// The share of the step's lines covered with their preferred item, after a growth of `drawLength` with `item`.
+    float UpdateDrawLineRatio(int materialIndex, float drawLength, const LineInfo& lineInfo);
+    void ClearDrawLength();
+    std::string StepIdWith(std::string_view typeName) const;
+    bool IsLastStep() const;
+    bool IsBack() const;
+    Routine BaseEnter();
+    Routine BaseLeave();
+    void RemoveFragment(T& fragment);
+
+    AssetRef<LevelDefineAsset> levelDefine;
+    Ref<DishRoot> useDish;
+    int step = 0;
+    Ref<CakeRoot> cakeRoot;
+    const StepDefine* stepDefine = nullptr;
+
+private:
+    static constexpr Vec3 parkedPosition{5.f, 0.f, 0.f};
+    static constexpr float flyTime = 0.5f;
+    static constexpr float reachShare = 0.65f;
+    static constexpr float nearLine = 0.2f;
+    static constexpr float edgeTolerance = 0.01f;
+    static constexpr float openStartShare = 0.3f;
+    static constexpr float openEndShare = 0.6f;
+    static constexpr float nextShare = 0.3f;
+    static constexpr float steepLine = 0.5f;
+    static constexpr float frontAngle = 20.f;
+    static constexpr float verticalSpeed = 1.f; ///< Length units a second.
+    static constexpr float endHapticTime = 0.5f;
+
+    int IndexOf(const LineInfo& line) const;
+    bool CheckLineInFront(const LineInfo& line) const;
+    bool CheckLineFinished(int lineIndex);
+    T* CheckContact(const T& fragment, float targetLength) const;
+    bool Covers(const T& fragment, float length) const;
+    void StartGeneration(int lineIndex, T& fragment);
+    void NextGeneration(int lineIndex);
+    void EndGeneration();
+    Routine RoundGeneration(int lineIndex, Ref<T> fragment);
+    Routine VerticalGeneration(int lineIndex, Ref<T> fragment);
+    bool TryContinue(Vec3 surface);
+    bool TryNewFragment(Vec3 surface);
+    void InitDrawTarget();
+    void DrawPaintArea();
+    void DrawBand(float top, float bottom, float offset);
+    static int GetTargetShapeCount(float height, std::span<const Vec2> targets);
+    void DestroyHints();
+    Vec3 ToWorld(Vec3 cakePoint) const { return cakeRoot->GeneratedObject()->PointToWorld(cakePoint); }
+    Vec3 ToCake(Vec3 worldPoint) const { return cakeRoot->GeneratedObject()->PointToLocal(worldPoint); }
+
+    std::vector<std::shared_ptr<LineInfo>> lineInfos;
+    std::vector<bool> finishedLines;
+    float totalLength = 0.f;
+    float showNextButtonLength = 0.f;
+    std::vector<Ref<T>> lineFragments;
+    float totalFragmentLength = 0.f;
+    RoutineHandle generation;
+    std::map<int, float> materialTargetLengthDic;
+    std::map<int, float> materialDrawLengthDic;
+    std::map<const LineInfo*, int> lineMaterialIndexDic;
+    float ratio = 0.f;
+    std::vector<Ref<SceneObject>> hintObjects;
+};
+
+} // namespace velmora

@@ -1,0 +1,126 @@
+#include "steps/squeeze/SqueezeState.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "flow/game/CakeSceneTest.h"
+#include "framework/screens/ScreenManager.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* screens = R"({"name": "UI", "ScreenManager": {"startState": "", "screenStates": [
+        {"name": "MainMenu", "isFullPanel": true, "panels": ["MainMenu"]},
+        {"name": "GameMenu", "isFullPanel": true, "panels": ["GameMenu"]},
+        {"name": "StageDetail", "tag": "Temporary", "panels": ["StageDetail"]}]},
+    "children": [{"name": "MainMenu", "Canvas": {}}, {"name": "GameMenu", "Canvas": {}},
+                 {"name": "StageDetail", "Canvas": {}}]})";
+
+constexpr float ringHeight = 0.4f;
+constexpr float surfaceZ = -1.2f;
+
+/// A level of one ring of cream with two creams to choose from, then a noted step; the bag beside the cake.
+class SqueezeStateTest : public CakeSceneTest {
+protected:
+    SqueezeStateTest() : CakeSceneTest({StepType::Squeeze, StepType::Shape}) {
+        StepDefine& cream = level->steps[0];
+        cream.squeezes = {Assets::Load<SqueezeDefineAsset>("DefineData/Squeeze/S5_Cream_Vanilla"),
+                          Assets::Load<SqueezeDefineAsset>("DefineData/Squeeze/S5_Cream_Strawberry")};
+        cream.sectionDefineAsset = Assets::Load<SectionDefineAsset>("DefineData/Sections/StarNozzle");
+        cream.lines.resize(1);
+        cream.lines[0].startPos = {0.f, ringHeight, 1.f};
+        cream.lines[0].height = 0.1f;
+        level->targetShape = level->originShape;
+        Spawn(screens);
+        camera->tag = "MainCamera";
+        camera->Add<Camera>();
+        camera->SetPosition({0.f, 0.6f, -4.f});
+        SceneObject& surface = SceneObject::Create("MoveSurface");
+        surface.SetPosition({0.f, 0.5f, surfaceZ});
+        surface.Add<BoxCollider>().size = Vec3(8.f, 8.f, 0.02f);
+        SceneObject& rest = SceneObject::Create("BagRest");
+        rest.SetPosition({1.2f, 0.6f, -1.5f});
+        SceneObject& bagObject = SceneObject::Create("Bag", &rest);
+        bag = &bagObject.Add<SqueezeTool>();
+        bag->triggerPos = &SceneObject::Create("Nozzle", &bagObject);
+        bag->moveSurface = surface.Get<BoxCollider>();
+        squeeze = &SceneObject::Create("Squeeze", &Game::instance->Object()).Add<SqueezeState>();
+        squeeze->squeezeTool = bag;
+    }
+
+    void EnterCreamStep() {
+        ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == squeeze && bag->dragEnable(); }, 10.f));
+        ASSERT_TRUE(StepUntil([] { return !ScreenManager::Instance()->IsTopMenu("StageDetail"); }));
+    }
+    PointerEventData PointerAt(Vec3 world) const {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+        return PointerEventData{.position = Vec2(screen) - bag->dragOffest};
+    }
+    /// Holds the bag still on the ring's height, in front of the axis, for that long.
+    void HoldOnRing(float seconds) {
+        PointerEventData pointer = PointerAt({0.f, ringHeight, surfaceZ});
+        bag->OnBeginDrag(pointer);
+        const float end = Time::Now() + seconds;
+        while (Time::Now() < end && Game::GetCurrentState() == squeeze) {
+            bag->OnDrag(pointer);
+            Step();
+        }
+    }
+    int Tubes() const {
+        return static_cast<int>(dishA->cakeRoot->GeneratedObject()->GetAllInChildren<FreeLoftingGenerator>().size());
+    }
+
+    SqueezeTool* bag = nullptr;
+    SqueezeState* squeeze = nullptr;
+};
+
+TEST_F(SqueezeStateTest, HoldingTheBagOnARingPipesItWholeAndTheStepEndsByItself) {
+    EnterCreamStep();
+    ASSERT_EQ(squeeze->LineInfos().size(), 1u);
+    HoldOnRing(20.f);
+    EXPECT_EQ(Game::GetCurrentState(), step) << "the next step follows once the ring is covered";
+    EXPECT_EQ(Tubes(), 1);
+    ASSERT_EQ(menu->CompletedStepList().size(), 1u) << "piped with the preferred cream";
+    EXPECT_EQ(menu->CompletedStepList().front(), &level->steps[0]);
+}
+
+TEST_F(SqueezeStateTest, RestartStopsTheGrowthLetsGoOfTheBagAndForgetsTheCream) {
+    EnterCreamStep();
+    HoldOnRing(2.f);
+    ASSERT_TRUE(squeeze->IsGenerating());
+    ASSERT_TRUE(bag->IsAttached());
+    squeeze->RestartState();
+    EXPECT_FALSE(squeeze->IsGenerating());
+    EXPECT_FALSE(bag->IsAttached());
+    EXPECT_EQ(squeeze->GetDrawRatio(), 0.f);
+    EXPECT_TRUE(squeeze->LineFragments().empty());
+    PointerEventData lift;
+    bag->OnEndDrag(lift);
+    Step();
+    EXPECT_EQ(Tubes(), 0);
+    EXPECT_TRUE(menu->CompletedStepList().empty());
+}
+
+TEST_F(SqueezeStateTest, PickingAnotherCreamSwapsTheBagAndLeavingMeanwhileKeepsItStill) {
+    EnterCreamStep();
+    squeeze->OnSelectSelectableItem(level->steps[0].squeezes[1]);
+    EXPECT_EQ(squeeze->SelectedItem(), level->steps[0].squeezes[1]);
+    EXPECT_FALSE(bag->dragEnable()) << "no drag while the bag is away";
+    menu->BackHome();
+    ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
+    StepSeconds(1.f);
+    EXPECT_FALSE(bag->dragEnable()) << "the departed bag takes no input";
+    EXPECT_FALSE(bag->Object().IsActiveSelf());
+}
+
+TEST_F(SqueezeStateTest, CreamOfAnotherColourCoversTheRingWithoutEarningTheStep) {
+    EnterCreamStep();
+    squeeze->OnSelectSelectableItem(level->steps[0].squeezes[1]);
+    ASSERT_TRUE(StepUntil([this] { return bag->dragEnable(); }));
+    HoldOnRing(20.f);
+    EXPECT_EQ(Game::GetCurrentState(), step);
+    EXPECT_TRUE(menu->CompletedStepList().empty());
+}
+
+} // namespace
+} // namespace velmora
