@@ -1,9 +1,16 @@
 #include "app/Launch.h"
+#include "desktop/DesktopLibrary.h"
+#include "desktop/analytics/DesktopAttributionClient.h"
+#include "desktop/analytics/DesktopSocialClient.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "flow/startup/ApplicationScene.h"
 #include "services/ServicesSettings.h"
+#include "services/analytics/AdjustEventHelper.h"
+#include "services/analytics/FacebookEventHelper.h"
+#include "services/tracking/BrightcaskHelper.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -13,6 +20,10 @@
 namespace {
 
 constexpr const char* firstScene = "Init";
+/// Remote values come from the packaged defaults at once; without the flag each start would wait for them.
+constexpr const char* remoteConfigReadyKey = "rmtcfg_inited";
+/// What is still being sent when the game quits gets this long.
+constexpr float quitSendingSeconds = 1.f;
 
 int Play(const velmora::LaunchOptions& options) {
     using namespace velmora;
@@ -22,8 +33,15 @@ int Play(const velmora::LaunchOptions& options) {
     ApplicationScene::trackingAppId = launch.settings.tracking.appId;
     ApplicationScene::trackingAppKey = launch.settings.tracking.appKey;
     ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;
+    DesktopSocialClient social;
+    DesktopAttributionClient attribution;
+    FacebookEventHelper::client = &social;
+    AdjustEventHelper::client = &attribution;
     Application application(
         EngineOptions{.dataFolder = launch.dataFolder, .window = WindowOptions{.size = launch.windowSize}});
+    Preferences::SetInt(remoteConfigReadyKey, 1);
+    DesktopLibrary companion(launch.settings, options.verbose);
+    NativeLibrary::Install(&companion);
     bool failed = false;
     World::Current().onSceneFailed.Add([&failed](std::string_view) {
         failed = true;
@@ -31,6 +49,10 @@ int Play(const velmora::LaunchOptions& options) {
     });
     World::LoadScene(firstScene);
     const int code = application.Run();
+    BrightcaskHelper::FlushForQuit(quitSendingSeconds);
+    NativeLibrary::Install(nullptr);
+    FacebookEventHelper::client = nullptr;
+    AdjustEventHelper::client = nullptr;
     return failed ? 1 : code;
 }
 

@@ -19,6 +19,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Loads nothing ahead: every level's content is small enough to load when its cake is built.
+    void PreloadOnLevelStart(int /*levelID*/) {}
+
     /// The tier's own material, or else the cake's.
     AssetRef<Material> GetLayerMaterial(int index) const;
     /// Extra items for the item bar of a step, drawn from the pools that the level's row names for it. A new list
@@ -40,6 +43,9 @@ public:
     Vec3 smallDecorateOffset;
     Vec3 smallDecorateRotate;
     std::vector<StepDefine> steps{1};
+
+private:
+    AssetRef<ShapeDefineAsset> lastShape; ///< Not authored, and read by nothing.
 };
 
 } // namespace velmora

@@ -35,6 +35,10 @@ struct StepDefine {
     /// The items of the step's kind, made once and kept: none for a shape or stencil-leaving step. Users that add to
     /// the list copy it first.
     const SelectableItems* SelectItems() const;
+    /// Changes nothing: the list always comes from the authored items.
+    void SetSelectItems(const SelectableItems& /*items*/) {}
+    /// Changes nothing, for the same reason.
+    void AddSelectableData(const SelectableItems& /*items*/, bool /*clear*/) {}
     /// The item that a generated line of a line definition prefers.
     int GetLinePreferredIndex(int elementIndex, int lineIndex) const;
     /// The preferred item of a line, clamped into the list; null when it is of another kind.

@@ -33,7 +33,7 @@ void PlacementGenerator::Init(std::shared_ptr<const LineInfo> line, float startL
         GenerateTo(endLength, material);
 }
 
-float PlacementGenerator::Wrap(float length) const {
+float PlacementGenerator::ClampLength(float length) const {
     const float total = lineInfo->totalLength;
     if (total <= 0.f)
         return length;
@@ -49,7 +49,7 @@ float PlacementGenerator::Wrap(float length) const {
 float PlacementGenerator::ClampPlacementStartLength(float length) const {
     const float spacing = lineInfo->placementSpacing;
     const float total = lineInfo->totalLength;
-    const float slots = std::ceil(Wrap(length) / spacing);
+    const float slots = std::ceil(ClampLength(length) / spacing);
     if (spacing * slots <= total)
         return spacing * slots;
     if (lineInfo->IsClosed())
@@ -62,10 +62,10 @@ int PlacementGenerator::GenerateTo(float target, const AssetRef<Material>& mater
     const bool closed = lineInfo->IsClosed();
     if (!closed)
         target = negative ? std::max(target, 0.f) : std::min(target, total);
-    LinePlacementInfo::PlacementInfo* slot = &placementInfo->GetPlacementInfo(Wrap(endLength()));
+    LinePlacementInfo::PlacementInfo* slot = &placementInfo->GetPlacementInfo(ClampLength(endLength()));
     int made = 0;
     while (negative ? endLength() > target : endLength() < target) {
-        float wrappedTarget = Wrap(target);
+        float wrappedTarget = ClampLength(target);
         if (closed && wrappedTarget <= slot->placeLength)
             wrappedTarget += total;
         const float spacing = lineInfo->placementSpacing;
@@ -126,7 +126,7 @@ void PlacementGenerator::RepaintColor(float length, const AssetRef<Material>& ma
 Vec3 PlacementGenerator::headPosition() const {
     if (!lineInfo)
         return {};
-    const float head = Wrap(endLength());
+    const float head = ClampLength(endLength());
     const auto& slot = placementInfo->GetPlacementInfo(head);
     const Mat4 frame = lineInfo->GetLerpTransformIncludeSegment(slot.placeLength);
     const float progress = placementInfo->GetProgress(slot, head, negative);

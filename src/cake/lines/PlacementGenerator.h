@@ -35,7 +35,7 @@ public:
 
 private:
     float ClampPlacementStartLength(float length) const;
-    float Wrap(float length) const;
+    float ClampLength(float length) const;
     void PlaceObject(LinePlacementInfo::PlacementInfo& slot, const Mat4& frame, const AssetRef<Material>& material);
 };
 

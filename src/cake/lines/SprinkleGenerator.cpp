@@ -30,4 +30,22 @@ void SprinkleGenerator::GenerateSprinkles(SceneObject& parent, std::span<const V
     }
 }
 
+int SprinkleGenerator::GetControlPositionCount(float height, std::span<const Vec3> controlPositions) {
+    const int count = static_cast<int>(controlPositions.size());
+    for (int i = 0; i + 2 < count; ++i)
+        if (height <= controlPositions[static_cast<size_t>(i + 1)].y)
+            return i;
+    return count - 1;
+}
+
+Vec3 SprinkleGenerator::GetPointNormal(Vec3 point, Vec3 normal, std::span<const Vec3> controlPositions, int index) {
+    const Vec3 control = controlPositions[static_cast<size_t>(index)];
+    const Vec3 from = Normalized(Vec3(control.x, 0.f, control.z));
+    const Vec3 to = Normalized(Vec3(point.x, 0.f, point.z));
+    float angle = Degrees(std::acos(Clamp(glm::dot(from, to), -1.f, 1.f)));
+    if (glm::cross(from, to).y < 0.f)
+        angle = 360.f - angle;
+    return AngleAxis(angle, axisY) * normal;
+}
+
 } // namespace velmora

@@ -93,6 +93,22 @@ AssetRef<Texture> PaintCommon::DrawOverlayToNew(const AssetRef<Texture>& srcText
     return result;
 }
 
+AssetRef<Texture> PaintCommon::DrawOverlayToNew(const AssetRef<RenderTexture>& srcRenterTexture,
+                                                const AssetRef<Texture>& overlayTex) {
+    const AssetRef<RenderTexture> temporary = TemporaryOfSize(*srcRenterTexture);
+    Graphics::Blit(srcRenterTexture, temporary);
+    DrawOverlay(temporary, overlayTex);
+    AssetRef<Texture> result = GenerateTexture2D(temporary);
+    RenderTexture::ReleaseTemporary(temporary);
+    return result;
+}
+
+void PaintCommon::ClearRenderTexture(const AssetRef<RenderTexture>& renderTexture,
+                                     const AssetRef<Texture>& clearTargetTex) {
+    const ActiveTargetScope keep(RenderTexture::Active());
+    Graphics::Blit(clearTargetTex, renderTexture);
+}
+
 void PaintCommon::ClearRenderTexture(const AssetRef<RenderTexture>& renderTexture, Color clearColor) {
     const ActiveTargetScope keep(RenderTexture::Active());
     Graphics::Clear(renderTexture, clearColor, false);

@@ -30,6 +30,12 @@ public:
     static void DrawOverlay(const AssetRef<Texture>& srcTexture, const AssetRef<Texture>& overlayTex);
     static AssetRef<Texture> DrawOverlayToNew(const AssetRef<Texture>& srcTexture, const AssetRef<Texture>& overlayTex);
     static void ClearRenderTexture(const AssetRef<RenderTexture>& renderTexture, Color clearColor);
+    /// The target with the overlay drawn over it, as a new texture; the target itself is unchanged.
+    static AssetRef<Texture> DrawOverlayToNew(const AssetRef<RenderTexture>& srcRenterTexture,
+                                              const AssetRef<Texture>& overlayTex);
+    /// Fills the target with the texture, stretched over it.
+    static void ClearRenderTexture(const AssetRef<RenderTexture>& renderTexture,
+                                   const AssetRef<Texture>& clearTargetTex);
     static void ClearTexture(Texture& texture, Color clearColor);
 
 private:

@@ -15,6 +15,8 @@ void AnimationCurve::Describe(Fields& fields) {
 }
 
 void AnimationCurve::Sample(float time, std::span<float> values) const {
+    if (keys.empty())
+        return;
     const auto after = std::ranges::upper_bound(keys, time, {}, [](const std::vector<float>& key) { return key[0]; });
     const std::vector<float>& next = after == keys.end() ? keys.back() : *after;
     const std::vector<float>& previous = after == keys.begin() ? keys.front() : *(after - 1);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace velmora::Content {
 namespace {
@@ -53,6 +54,16 @@ std::optional<Path> Find(std::string_view resource, std::string_view extension) 
         if (Path file = folder / fmt::format("{}{}", resource, extension); fs::is_regular_file(file, error))
             return file;
     return std::nullopt;
+}
+
+std::optional<Packaged> ReadPackaged(std::string_view resource, std::string_view extension) {
+    auto file = Find(resource, extension);
+    if (!file)
+        return std::nullopt;
+    auto bytes = ReadFile(*file);
+    if (!bytes)
+        throw std::runtime_error(file->string() + " cannot be read");
+    return Packaged{std::move(*file), std::move(*bytes)};
 }
 
 std::optional<std::string> Read(std::string_view resource, std::string_view extension) {

@@ -23,6 +23,14 @@ void Mount(const Path& folder);
 void UnmountAll();
 
 std::optional<Path> Find(std::string_view resource, std::string_view extension);
+
+/// A packaged file's bytes and where they came from.
+struct Packaged {
+    Path file;
+    std::string bytes;
+};
+/// None when there is no such file; throws `std::runtime_error`, naming it, when it is there but cannot be read.
+std::optional<Packaged> ReadPackaged(std::string_view resource, std::string_view extension);
 std::optional<std::string> Read(std::string_view resource, std::string_view extension);
 /// The resource paths of the files with this extension in and below a folder, sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);

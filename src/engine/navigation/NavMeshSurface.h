@@ -4,10 +4,11 @@
 
 namespace velmora {
 
-/// Makes the scene's navigation mesh from the colliders on its layers, when it starts and whenever `Build` is called:
-/// their upward faces that are flat enough, less what is too low to walk under or too near a wall for an agent's
-/// radius. Colliders on the obstacle layers, triggers, bodies and the walkers themselves only block. The mesh lives
-/// until the surface is destroyed or builds again; there is one at a time.
+/// Makes the scene's navigation mesh from the colliders on its layers, and the drawn meshes that a `NavMeshArea`
+/// marks, when it starts, when such colliders or meshes come or go, and whenever `Build` is called: their upward faces
+/// that are flat enough, less what is too low to walk under or too near a wall for an agent's radius. What is on the
+/// obstacle layers only blocks; triggers, bodies and the walkers themselves do not count. The mesh lives until the
+/// surface is destroyed or builds again; there is one at a time.
 class NavMeshSurface final : public Component {
 public:
     void Describe(Fields& fields) override;

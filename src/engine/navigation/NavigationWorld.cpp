@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 
 #include <recastnavigation/DetourCrowd.h>
@@ -26,6 +27,9 @@ constexpr int mostAgents = 128;
 /// Agents and obstacles wider than this are treated as this wide by the crowd.
 constexpr float widestAgent = 2.f;
 constexpr int mostSearchNodes = 2048;
+/// A grid wider than this would take more memory than a room is worth.
+constexpr float mostCellsAcross = 2048.f;
+constexpr float finestCell = 0.01f;
 /// How far from a destination, across and up, the mesh is searched for the nearest point.
 constexpr float searchAcross = 2.f;
 constexpr float searchUp = 4.f;
@@ -37,7 +41,8 @@ constexpr float offMeshWarning = 0.1f;
 constexpr float turningSpeed = 0.01f;
 
 // The mesh is made as in the common recipe: edges of at most 12 units, regions of at least 8 × 8 cells, polygons of
-// up to 6 corners, and a detail mesh sampled every 6 cells.
+// up to 6 corners, and a detail mesh sampled every 6 cells. Regions are cut in sweeps rather than grown from the
+// middle: flat rooms hardly notice, and carving an obstacle takes half the time.
 constexpr float longestEdge = 12.f;
 constexpr float edgeError = 1.3f;
 constexpr int smallestRegion = 8 * 8;
@@ -58,8 +63,10 @@ unsigned char RecastArea(int area) {
     return area == NavMesh::notWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
 }
 
+} // namespace
+
 /// Triangles in world space, each with the area of its ground.
-struct Geometry {
+struct Ground {
     void Add(std::span<const Vec3> corners, std::span<const uint32_t> indices, const Mat4& toWorld,
              unsigned char area) {
         const int first = static_cast<int>(vertices.size() / 3);
@@ -99,10 +106,14 @@ struct Geometry {
     std::vector<float> vertices;
     std::vector<int> triangles;
     std::vector<unsigned char> areas;
+    /// The colliders and renderers that the triangles came from, which tell whether the ground has changed.
+    std::vector<std::pair<uint32_t, uint32_t>> sources;
 };
 
+namespace {
+
 /// The ground that a collider adds, or nothing: triggers, bodies and walkers are not ground.
-void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurface& surface) {
+void AddCollider(Ground& geometry, const Collider& collider, const NavMeshSurface& surface) {
     const SceneObject& object = collider.Object();
     const Layer layer = object.layer;
     if (collider.isTrigger || object.Get<Rigidbody>() || object.GetInParents<NavMeshAgent>() ||
@@ -114,6 +125,7 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
                      : marked                               ? marked->Area()
                                                             : NavMesh::walkable;
     const Mat4& toWorld = object.WorldMatrix();
+    geometry.sources.emplace_back(collider.GetTicket().slot, collider.GetTicket().generation);
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         const BoxCollider::Measures measures = box->Measure();
         geometry.AddBox(measures.center, measures.size, toWorld, RecastArea(area));
@@ -126,6 +138,33 @@ void AddCollider(Geometry& geometry, const Collider& collider, const NavMeshSurf
     } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
         geometry.Add(mesh->Triangles().positions, mesh->Triangles().indices, toWorld, RecastArea(area));
     }
+}
+
+/// The ground that a drawn mesh adds, when a `NavMeshArea` marks it and it is on the surface's layers.
+void AddMarkedMesh(Ground& geometry, const MeshRenderer& renderer, const NavMeshSurface& surface) {
+    const SceneObject& object = renderer.Object();
+    const NavMeshArea* marked = object.GetInParents<NavMeshArea>();
+    const Layer layer = object.layer;
+    if (!marked || !renderer.mesh || object.GetInParents<NavMeshAgent>() || object.GetInParents<NavMeshObstacle>() ||
+        !(surface.layers.Contains(layer) || surface.obstacleLayers.Contains(layer)))
+        return;
+    const Mesh& mesh = *renderer.mesh;
+    const int area = surface.obstacleLayers.Contains(layer) ? NavMesh::notWalkable : marked->Area();
+    geometry.sources.emplace_back(renderer.GetTicket().slot, renderer.GetTicket().generation);
+    for (int submesh = 0; submesh < mesh.SubmeshCount(); ++submesh)
+        if (mesh.SubmeshTopology(submesh) == Topology::Triangles)
+            geometry.Add(mesh.positions, mesh.Indices(submesh), object.WorldMatrix(), RecastArea(area));
+}
+
+Ground GroundOf(const NavMeshSurface& surface) {
+    Ground geometry;
+    for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
+        if (collider->IsRunning())
+            AddCollider(geometry, *collider, surface);
+    for (const MeshRenderer* renderer : World::Stage().GetAllInChildren<MeshRenderer>())
+        if (renderer->IsRunning())
+            AddMarkedMesh(geometry, *renderer, surface);
+    return geometry;
 }
 
 /// The world box that an obstacle covers, grown by the agents' radius, since the walls have already been shrunk by it.
@@ -156,10 +195,16 @@ float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
-rcConfig ConfigFor(const NavMeshSurface& surface) {
+/// The surface's grid, coarsened where the ground is too wide for it, over the ground's bounds.
+rcConfig ConfigFor(const NavMeshSurface& surface, const Ground& geometry) {
     rcConfig config{};
-    config.cs = surface.cellSize;
-    config.ch = surface.cellHeight;
+    rcCalcBounds(geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3), config.bmin, config.bmax);
+    const float widest = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+    config.cs = std::max({surface.cellSize, finestCell, widest / mostCellsAcross});
+    config.ch = std::max(surface.cellHeight, finestCell);
+    if (config.cs > surface.cellSize)
+        Log::Warning("{}: the ground is measured in cells of {:.3f}, not {:.3f}", surface.Object().FullPath(),
+                     config.cs, surface.cellSize);
     config.walkableSlopeAngle = surface.maxSlope;
     config.walkableHeight = CeilToInt(surface.agentHeight / config.ch);
     config.walkableClimb = FloorToInt(surface.maxClimb / config.ch);
@@ -176,10 +221,9 @@ rcConfig ConfigFor(const NavMeshSurface& surface) {
 
 /// The cells where an agent can stand, shrunk by its radius from walls and drops; null when Recast fails.
 Owned<rcCompactHeightfield, rcFreeCompactHeightfield> MeasureGround(rcContext& context, rcConfig& config,
-                                                                    Geometry& geometry) {
+                                                                    Ground& geometry) {
     const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
     const int triangleCount = static_cast<int>(geometry.areas.size());
-    rcCalcBounds(geometry.vertices.data(), vertexCount, config.bmin, config.bmax);
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
     // Faces too steep to stand on are walls, whatever area their collider gave them.
     std::vector<unsigned char> flat(geometry.areas.size(), RC_NULL_AREA);
@@ -210,8 +254,7 @@ Owned<dtNavMesh, dtFreeNavMesh> MakeMesh(rcContext& context, const rcConfig& con
     const Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
     const Owned<rcPolyMesh, rcFreePolyMesh> polygons(rcAllocPolyMesh());
     const Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
-    const bool built = rcBuildDistanceField(&context, ground) &&
-                       rcBuildRegions(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
+    const bool built = rcBuildRegionsMonotone(&context, ground, 0, config.minRegionArea, config.mergeRegionArea) &&
                        rcBuildContours(&context, ground, config.maxSimplificationError, config.maxEdgeLen, *contours) &&
                        rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
                        rcBuildPolyMeshDetail(&context, *polygons, ground, config.detailSampleDist,
@@ -271,6 +314,8 @@ struct NavigationWorld::Detour {
     Owned<dtNavMeshQuery, dtFreeNavMeshQuery> query;
     Owned<dtCrowd, dtFreeCrowd> crowd;
     Ref<const NavMeshSurface> surface;
+    std::vector<std::pair<uint32_t, uint32_t>> sources;
+    uint64_t seenHierarchy = 0;
 };
 
 NavigationWorld::NavigationWorld() : detour(std::make_unique<Detour>()) {
@@ -292,13 +337,15 @@ bool NavigationWorld::HasMesh() const {
 }
 
 void NavigationWorld::Build(const NavMeshSurface& surface) {
+    Build(surface, GroundOf(surface));
+}
+
+void NavigationWorld::Build(const NavMeshSurface& surface, Ground geometry) {
     detour->surface = &surface;
     detour->agentRadius = surface.agentRadius;
-    detour->config = ConfigFor(surface);
-    Geometry geometry;
-    for (const Collider* collider : World::Stage().GetAllInChildren<Collider>())
-        if (collider->IsRunning())
-            AddCollider(geometry, *collider, surface);
+    detour->sources = std::move(geometry.sources);
+    detour->seenHierarchy = SceneObject::HierarchyVersion();
+    detour->config = geometry.triangles.empty() ? rcConfig{} : ConfigFor(surface, geometry);
     detour->ground = geometry.triangles.empty() ? nullptr : MeasureGround(detour->context, detour->config, geometry);
     if (geometry.triangles.empty())
         Log::Warning("{}: there is no ground for the navigation mesh", surface.Object().FullPath());
@@ -524,6 +571,15 @@ void NavigationWorld::ResetPath(NavMeshAgent& agent) {
         detour->crowd->resetMoveTarget(agent.crowdIndex);
 }
 
+void NavigationWorld::FollowGround() {
+    const NavMeshSurface* surface = detour->surface.Get();
+    if (!surface || std::exchange(detour->seenHierarchy, SceneObject::HierarchyVersion()) == detour->seenHierarchy)
+        return;
+    Ground ground = GroundOf(*surface);
+    if (ground.sources != detour->sources)
+        Build(*surface, std::move(ground));
+}
+
 bool NavigationWorld::CarvingChanged() const {
     return carvingDirty || std::ranges::any_of(obstacles, [](const NavMeshObstacle* obstacle) {
                return obstacle->carving && glm::distance(obstacle->carvedAt, obstacle->Object().Position()) >
@@ -532,6 +588,7 @@ bool NavigationWorld::CarvingChanged() const {
 }
 
 void NavigationWorld::Update(float seconds) {
+    FollowGround();
     if (CarvingChanged())
         Carve();
     if (!detour->crowd) {

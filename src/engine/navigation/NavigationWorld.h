@@ -10,6 +10,8 @@ namespace velmora {
 class NavMeshAgent;
 class NavMeshObstacle;
 class NavMeshSurface;
+/// Triangles of the ground, for the navigation world's own use.
+struct Ground;
 
 /// The navigation mesh of the open scene and the crowd of agents that walk on it. The `Engine` owns the one world and
 /// moves the agents in each frame, before the components' updates.
@@ -32,9 +34,11 @@ private:
     friend class NavMeshSurface;
 
     struct Detour;
-    struct Carving;
 
     void Build(const NavMeshSurface& surface);
+    void Build(const NavMeshSurface& surface, Ground ground);
+    /// Builds again when colliders or marked meshes have come or gone since the last build.
+    void FollowGround();
     /// Drops the mesh; the agents stay where they are.
     void Forget(const NavMeshSurface& surface);
     void Join(NavMeshAgent& agent);

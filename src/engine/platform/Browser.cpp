@@ -9,6 +9,11 @@
 #include <string>
 
 namespace velmora::Browser {
+namespace {
+
+std::function<bool(std::string_view)> replacement;
+
+} // namespace
 
 bool IsWebLink(std::string_view url) {
     const size_t colon = url.find("://");
@@ -29,11 +34,17 @@ bool Open(std::string_view url) {
         Log::Warning("not opened, since it is not a web link: {}", url);
         return false;
     }
+    if (replacement)
+        return replacement(url);
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {
         Log::Warning("cannot open {}: {}", url, SDL_GetError());
         return false;
     }
     return true;
+}
+
+void SetOpener(std::function<bool(std::string_view url)> opener) {
+    replacement = std::move(opener);
 }
 
 } // namespace velmora::Browser

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 /// Opens web pages in the system's browser.
@@ -9,5 +10,8 @@ namespace velmora::Browser {
 bool IsWebLink(std::string_view url);
 /// Answers whether the link was handed to the browser.
 bool Open(std::string_view url);
+
+/// Replaces the system's browser for the links that pass, such as in tests; an empty function restores it.
+void SetOpener(std::function<bool(std::string_view url)> opener);
 
 } // namespace velmora::Browser

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/GraphicsDevice.h"
+
 #include "engine/core/Content.h"
 #include "engine/render/TextureDevice.h"
 #include "engine/scene/ContentReader.h"
@@ -47,6 +49,13 @@ GLenum PixelFormat(TextureFormat format) {
 Texture::Texture() : device(std::make_unique<DeviceSide>()) {}
 
 Texture::~Texture() = default;
+
+// GL ES 3.0 holds both of the formats that the engine uses.
+std::vector<TextureFormat> SupportedTextureFormats() {
+    if (!GraphicsDevice::Current())
+        return {};
+    return {TextureFormat::Rgba8, TextureFormat::R8};
+}
 
 AssetRef<Texture> Texture::Import(std::string_view resource) {
     const auto file = Content::Find(resource, ".png");

@@ -10,6 +10,8 @@
 namespace velmora {
 
 enum class TextureFormat { Rgba8, R8 };
+/// The formats that the graphics device can hold, in the enumeration's order; none without a device.
+std::vector<TextureFormat> SupportedTextureFormats();
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat, Mirror };
 

@@ -6,16 +6,13 @@
 namespace velmora {
 
 AssetRef<VideoClip> VideoClip::Import(std::string_view resource) {
-    const auto file = Content::Find(resource, ".ogv");
-    if (!file)
+    auto packaged = Content::ReadPackaged(resource, ".ogv");
+    if (!packaged)
         return nullptr;
-    auto bytes = ReadFile(*file);
-    if (!bytes)
-        throw std::runtime_error(file->string() + " cannot be read");
     try {
-        return FromBytes(std::move(*bytes), resource.substr(resource.rfind('/') + 1));
+        return FromBytes(std::move(packaged->bytes), resource.substr(resource.rfind('/') + 1));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(file->string() + ": " + error.what());
+        throw std::runtime_error(packaged->file.string() + ": " + error.what());
     }
 }
 

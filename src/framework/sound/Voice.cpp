@@ -1,6 +1,7 @@
 #include "framework/sound/Voice.h"
 
 #include "flow/settings/GameSetting.h"
+#include "framework/helpers/GameUtil.h"
 #include "framework/sound/QVSound2D.h"
 #include "framework/text/Common.h"
 
@@ -58,8 +59,8 @@ bool Voice::GetTouchFeedback() {
 
 void Voice::SetTouchFeedback(bool able) {
     Set(touchFeedback, able);
-    if (able && continuousTouchFeedback)
-        continuousTouchFeedback(touchFeedbackType, touchFeedbackSeconds);
+    if (able)
+        GameUtil::ContinuousTouchFeedBack(touchFeedbackType, touchFeedbackSeconds);
 }
 
 // The tune is the one that the scene asked for last, even if that was while music was off: otherwise switching music

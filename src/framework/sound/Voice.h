@@ -33,8 +33,7 @@ public:
     static inline bool IsPlayingBackMusic = false;
     static inline bool IsPauseBackMusic = false;
 
-    /// Set by the framework's helpers: a haptic buzz of a type for some seconds, and one vibration of the device.
-    static inline void (*continuousTouchFeedback)(int type, float seconds) = nullptr;
+    /// Set by the framework's helpers: one vibration of the device.
     static inline void (*vibrate)() = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "services/consent/GDPRButton.h"
 
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/widgets/Button.h"
 #include "services/consent/Gdpr.h"
@@ -24,9 +25,12 @@ void GDPRButton::Tapped() {
     Gdpr::ChangeToThis(warningPage);
 }
 
+// The button's drawing below its own image, such as its icon, shows and hides with it.
 void GDPRButton::OnUpdate() {
-    if (img && img->IsEnabled() != TopGdprTips::ButtonShow)
-        img->SetEnabled(TopGdprTips::ButtonShow);
+    if (!img || img->IsEnabled() == TopGdprTips::ButtonShow)
+        return;
+    for (Graphic* graphic : Object().GetAllInChildren<Graphic>(Inactive::Include))
+        graphic->SetEnabled(TopGdprTips::ButtonShow);
 }
 
 VELMORA_COMPONENT(GDPRButton);

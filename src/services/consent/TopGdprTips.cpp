@@ -13,10 +13,12 @@ namespace velmora {
 
 void TopGdprTips::Create() {
     const bool applies = GdprInit::GDPRChecked && Gdpr::IsEu() && !Gdpr::ChartBoostHasCD();
+    // A banner taken down is no longer up, so that it can come again should the player refuse again later.
     if (!applies) {
         ButtonShow = false;
         if (Inst)
             Inst->Object().Destroy();
+        isshow = false;
         return;
     }
     if (isshow) {

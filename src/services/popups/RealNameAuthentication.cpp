@@ -30,12 +30,15 @@ std::string NowText() {
 }
 
 /// Whether the stored date lies after today's midnight; a date that cannot be read counts as earlier.
-bool IsToday(const std::string& stored) {
+bool IsAfterMidnight(const std::string& stored) {
     std::tm date{};
     if (!strptime(stored.c_str(), std::string(dateFormat).c_str(), &date))
         return false;
-    const std::tm today = LocalNow();
-    return date.tm_year == today.tm_year && date.tm_yday == today.tm_yday;
+    date.tm_isdst = -1;
+    std::tm midnight = LocalNow();
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    return std::mktime(&date) > std::mktime(&midnight);
 }
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
@@ -92,7 +95,7 @@ void RealNameAuthentication::DoAuthenticationSuccess(bool isclick) {
         BrightcaskHelper::Track(certificationEvent, {verifiedWithoutDate});
         return;
     }
-    if (IsToday(stored)) {
+    if (IsAfterMidnight(stored)) {
         SetActive(tips, true);
         if (isclick)
             QVUtils::ShowMessageBox("明天登陆游戏即可领取奖励！");

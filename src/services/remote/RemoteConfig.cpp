@@ -1,8 +1,8 @@
 #include "services/remote/RemoteConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/PropertyList.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/PropertyList.h"
 #include "framework/native/QVUtils.h"
 
 #include <charconv>
@@ -35,13 +35,18 @@ void RemoteConfig::ReadLocalConfigInfo() {
     if (defaultValueDict)
         return;
     defaultValueDict.emplace();
-    const std::optional<nlohmann::json> list =
-        PropertyList::Parse(QVUtils::ReadStreamingAssetsFileAllText(std::string(localConfigFile)));
-    if (!list || !list->is_array()) {
-        Log::Warning("RemoteConfig: no defaults in {}", localConfigFile);
+    Json list;
+    try {
+        list = ReadPropertyList(QVUtils::ReadStreamingAssetsFileAllText(std::string(localConfigFile)));
+    } catch (const JsonError& error) {
+        Log::Warning("RemoteConfig: no defaults in {}: {}", localConfigFile, error.what());
         return;
     }
-    for (const nlohmann::json& entry : *list) {
+    if (!list.is_array()) {
+        Log::Warning("RemoteConfig: no defaults in {}: not a list", localConfigFile);
+        return;
+    }
+    for (const Json& entry : list) {
         const auto id = entry.find("ConfigId");
         const auto value = entry.find("DefaultValue");
         if (id != entry.end() && value != entry.end() && id->is_string() && value->is_string())

@@ -1,6 +1,5 @@
 #include "services/tracking/BrightcaskHelper.h"
 
-#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "engine/core/Time.h"
@@ -11,6 +10,7 @@
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "flow/settings/GameConfig.h"
+#include "framework/crypt/CryptUtils.h"
 #include "framework/native/QVUtils.h"
 #include "services/ads/AdsManager.h"
 #include "services/consent/Gdpr.h"
@@ -23,8 +23,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -57,6 +60,19 @@ std::string NetworkStateName() {
 std::string StandardTimeZoneName() {
     tzset();
     return tzname[0];
+}
+
+/// Letters, digits and "-._~" stay; every other byte becomes "%XX".
+std::string EscapeQueryValue(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~')
+            escaped += c;
+        else
+            escaped += fmt::format("%{:02X}", byte);
+    }
+    return escaped;
 }
 
 void AddToSessionIndex() {
@@ -223,6 +239,12 @@ std::string BrightcaskHelper::DeviceProps() {
                        Quoted(device.gpuVersion), Quoted(device.language), device.screenWidth, device.screenHeight);
 }
 
+std::string BrightcaskHelper::Signature(std::string_view text) {
+    std::string sign = CryptUtils::Md5(std::string(text) + AppKey);
+    std::ranges::transform(sign, sign.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return sign;
+}
+
 int BrightcaskHelper::GetSeq() {
     int seq = Preferences::GetInt(SeqKey, 1);
     if (seq >= seqWrap)
@@ -334,7 +356,7 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
         co_return;
     }
     Log::Info("{}", SecretMask::Apply(body));
-    const std::string sign = Digest::Md5Hex(body + AppKey, false);
+    const std::string sign = Signature(body);
     const auto transfer = HttpClient::Current().Send({.method = "POST",
                                                       .url = url,
                                                       .headers = {{"Content-Type", "application/json"}, {"sign", sign}},
@@ -342,33 +364,39 @@ Routine BrightcaskHelper::Post(std::string url, std::string body, std::string ev
                                                       .timeoutSeconds = requestTimeout,
                                                       .caFile = caFile});
     co_await transfer->Finished();
-    if (transfer->failure != HttpFailure::None) {
-        const std::string error =
-            transfer->failure == HttpFailure::Timeout ? std::string(timeoutError) : transfer->error;
-        if (transfer->failure == HttpFailure::Timeout)
-            CheckResend(url, body, events, needServerCallBack, sendNum);
+    HandleAnswer(*transfer, std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
+}
+
+// Only 200 with an empty body is success; a time-out or a 5xx is worth one more try; anything else is dropped.
+void BrightcaskHelper::HandleAnswer(const HttpTransfer& transfer, std::string url, std::string body, std::string events,
+                                    bool needServerCallBack, int sendNum) {
+    if (transfer.failure != HttpFailure::None) {
+        const bool timedOut = transfer.failure == HttpFailure::Timeout;
+        if (timedOut)
+            CheckResend(std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
         else if (needServerCallBack)
             ResetSend();
-        Log::Warning("BK error is :{}", error);
-        co_return;
+        Log::Warning("BK error is :{}", timedOut ? std::string(timeoutError) : transfer.error);
+        return;
     }
-    if (transfer->status == 200) {
+    const std::string answer = SecretMask::Apply(transfer.body);
+    if (transfer.status == 200) {
         if (needServerCallBack)
             ResetSend();
-        if (transfer->body.empty())
+        if (answer.empty())
             Log::Info("<color=#00FF00>BK request successed:</color>{}", SecretMask::Apply(body));
         else
-            Log::Warning("BK Server response error is:{}", transfer->body);
-        co_return;
+            Log::Warning("BK Server response error is:{}", answer);
+        return;
     }
-    if (std::to_string(transfer->status).starts_with('5')) {
-        CheckResend(url, body, events, needServerCallBack, sendNum);
-        Log::Warning("BK Server error1 is :{},{}", transfer->status, transfer->body);
-        co_return;
+    if (std::to_string(transfer.status).starts_with('5')) {
+        CheckResend(std::move(url), std::move(body), std::move(events), needServerCallBack, sendNum);
+        Log::Warning("BK Server error1 is :{},{}", transfer.status, answer);
+        return;
     }
     if (needServerCallBack)
         ResetSend();
-    Log::Warning("BK Server error2 is :{},{}", transfer->status, transfer->body);
+    Log::Warning("BK Server error2 is :{},{}", transfer.status, answer);
 }
 
 void BrightcaskHelper::CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack,
@@ -513,6 +541,32 @@ void BrightcaskHelper::TrackDeviceInfo() {
               {device.deviceModel, device.os, device.memoryMb, device.gpuName, device.gpuMemoryMb, device.gpuType,
                device.textureFormats,
                fmt::format("{}|{}|{}", device.maxTextureSize, device.shaderLevel, device.cpuType)});
+}
+
+void BrightcaskHelper::TrackDomesticActiveUser() {
+    if (caskBase.empty())
+        return;
+    const std::string osName = QVUtils::GetDeviceOSFullname();
+    const std::string osVersion = osName.starts_with("Android ") ? osName.substr(std::strlen("Android ")) : osName;
+    const std::string url = fmt::format(
+        "{}/installs.do/cask/{}?id={}&network={}&country=CN&deviceName={}&osName=android"
+        "&osVersion={}",
+        serverUrl, AppID, EscapeQueryValue(QVUtils::GetDeviceUID()), EscapeQueryValue(QVUtils::GetChannelName()),
+        EscapeQueryValue(QVUtils::GetTalveskBIStyleDeviceType()), EscapeQueryValue(osVersion));
+    const size_t pathStart = url.find('/', url.find("//") + 2);
+    const std::string sign = Signature(url.substr(pathStart));
+    Log::Info("Domestic Install Request URL : {}", url);
+    StartRoutine(GetInstall(url, sign));
+}
+
+Routine BrightcaskHelper::GetInstall(std::string url, std::string sign) {
+    const auto transfer = HttpClient::Current().Send(
+        {.url = url, .headers = {{"sign", sign}}, .timeoutSeconds = requestTimeout, .caFile = caFile});
+    co_await transfer->Finished();
+    if (transfer->failure == HttpFailure::None)
+        Log::Info("BK Get Method succeeds.");
+    else
+        Log::Warning("BK Get Method Error is {}", transfer->error);
 }
 
 // Quitting pauses first, which sends the gathering batch; this lets what is under way finish, briefly.

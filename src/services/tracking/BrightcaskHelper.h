@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 #include "services/tracking/TimeRecord.h"
 #include "services/tracking/TrackValue.h"
@@ -11,6 +12,7 @@
 
 namespace velmora {
 
+class HttpTransfer;
 struct UnlockTemplate;
 struct ScrollItemTemplate;
 
@@ -93,6 +95,13 @@ public:
     static void RefreshABTestLevelData(int level_optimize);
     static bool IsBrightcaskEnabled() { return true; }
     static void TriggerAppStartEvent() {}
+    /// A new `T` whose authored fields take the values of the fields of the same names in `source`.
+    template <class T, class Source>
+    static T CopySameFieldsObject(Source& source) {
+        T copy;
+        ReadJson(ToJson(source), copy);
+        return copy;
+    }
 
     static int64_t ConvertToUnixTimestamp(TimeRecord::Clock::time_point date);
     static TimeRecord::Clock::time_point ConvertFromUnixTimestamp(double seconds);
@@ -106,6 +115,8 @@ public:
     virtual std::string GetLocalTimeZone();
     void ResendTrackBKEvent(const std::string& json);
     void TrackDeviceInfo();
+    /// Reports the install to the second endpoint, signed like the events; nothing without a base for it.
+    void TrackDomesticActiveUser();
     /// The day's turn: ends the session at 23:59:59 and begins the next at midnight.
     void OnTickAt(const std::tm& localTime);
 
@@ -142,6 +153,8 @@ private:
     static bool HasEndpoint() { return !trackBase.empty(); }
     static std::string BuildEvent(std::string_view name, const std::vector<TrackValue>& param);
     static std::string DeviceProps();
+    /// The lower-case MD5 of the text followed by the app key.
+    static std::string Signature(std::string_view text);
     static int GetSeq();
     static int BrightcaskHelperLevel(std::string_view action);
     static bool Refuses(size_t paramCount);
@@ -150,11 +163,14 @@ private:
     void DoInit();
     Routine DelayInit();
     Routine TickBySecond();
+    Routine GetInstall(std::string url, std::string sign);
     void SaveJson(const std::string& event);
     void TimeSend();
     void DoSend(const std::string& json, bool needServerCallBack);
     std::string RequestBody(const std::string& json);
     Routine Post(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
+    void HandleAnswer(const HttpTransfer& transfer, std::string url, std::string body, std::string events,
+                      bool needServerCallBack, int sendNum);
     void CheckResend(std::string url, std::string body, std::string events, bool needServerCallBack, int sendNum);
     void ResetSend();
     void OnResume();

@@ -1,5 +1,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactReceiver.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -8,6 +11,17 @@ namespace {
 /// A floor of 12 × 12 with its top at y = 0, made into a navigation mesh.
 constexpr const char* floorJson = R"({"name": "floor", "position": [0, -0.5, 0],
     "BoxCollider": {"size": [12, 1, 12]}, "NavMeshSurface": {"obstacleLayers": ["Furniture"]}})";
+
+/// Notes who comes into and goes out of its trigger volume.
+class Noticer : public Component, public ContactReceiver {
+public:
+    std::vector<std::string> noticed;
+
+private:
+    void OnTriggerEnter(Collider& other) override { noticed.push_back("in " + other.Object().tag); }
+    void OnTriggerExit(Collider& other) override { noticed.push_back("out " + other.Object().tag); }
+};
+VELMORA_COMPONENT(Noticer);
 
 float Across(Vec3 a, Vec3 b) {
     return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z));
@@ -61,6 +75,43 @@ TEST_F(NavigationTest, AnAgentWalksRoundAWallAndStopsWithinATenthOfItsGoal) {
         wall.DestroyNow();
         walker.DestroyNow();
     }
+}
+
+TEST_F(NavigationTest, FurniturePlacedLaterIsWalkedRoundAndTakenAwayIsNot) {
+    Spawn(floorJson);
+    auto& agent =
+        Spawn(R"({"position": [-3, 0, 0], "NavMeshAgent": {"speed": 3, "radius": 0.3}})").Get<NavMeshAgent>()[0];
+    Step();
+    SceneObject& wall = Spawn(R"({"layer": "Furniture", "position": [0, 0.5, 0], "BoxCollider": {"size": [1, 1, 6]}})");
+    EXPECT_GT(WalkTo(agent, {3, 0, 0}), 3.f);
+    wall.DestroyNow();
+    EXPECT_LT(WalkTo(agent, {-3, 0, 0}), 0.5f);
+}
+
+TEST_F(NavigationTest, AStandingGuestsVolumeNoticesAWalkerPassing) {
+    Spawn(floorJson);
+    SceneObject& guest = Spawn(R"({"name": "guest", "position": [0, 0, 1], "NavMeshAgent": {"enabled": false},
+        "children": [{"name": "GiveWay", "BoxCollider": {"isTrigger": true, "size": [1, 2, 3]}, "Noticer": {}}]})");
+    SceneObject& vip = Spawn(R"({"name": "vip", "tag": "Guest", "position": [-3, 0, 0], "NavMeshAgent": {"speed": 2},
+        "CapsuleCollider": {"radius": 0.3, "height": 1.6, "center": [0, 0.8, 0]}})");
+    Step();
+    WalkTo(*vip.Get<NavMeshAgent>(), {3, 0, 0});
+    EXPECT_EQ(guest.Find("GiveWay")->Get<Noticer>()->noticed, (std::vector<std::string>{"in Guest", "out Guest"}));
+}
+
+TEST_F(NavigationTest, ADrawnFloorThatIsMarkedIsGroundToo) {
+    // A square of 12 × 12 at y = 0, facing up.
+    const AssetRef<Mesh> square = Mesh::Create();
+    square->positions = {{-6, 0, -6}, {-6, 0, 6}, {6, 0, 6}, {6, 0, -6}};
+    square->SetSubmeshCount(1);
+    square->SetTriangles(0, {0, 1, 2, 0, 2, 3});
+    square->Apply();
+    SceneObject& floor = Spawn(R"({"name": "floor", "NavMeshArea": {}, "NavMeshSurface": {}})");
+    floor.Add<MeshRenderer>().mesh = square;
+    auto& agent = Spawn(R"({"position": [-3, 0, 0], "NavMeshAgent": {"speed": 3}})").Get<NavMeshAgent>()[0];
+    Step();
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    EXPECT_LT(WalkTo(agent, {3, 0, 2}), 2.1f);
 }
 
 TEST_F(NavigationTest, AnIdleGuestBlocksThePathUntilItWalksOn) {

@@ -42,5 +42,18 @@ TEST_F(CanvasDrawingTest, MeshesComeBetweenNestedCanvasesBySortingOrder) {
     EXPECT_TRUE(NearColor(Pixel(frame, -0.45f), Color{0.5f, 0.f, 0.f, 1.f}, 3.f / 255.f)) << "the group's opacity";
 }
 
+TEST_F(CanvasDrawingTest, OverlaysDrawOverTheSceneWithTheirNestedCanvases) {
+    Show(Square(2.f), Unlit(*Color::FromHex("#00FF00")), {0, 0, 5});
+    Spawn(R"({"name": "overlay", "Canvas": {}, "children": [
+        {"name": "red", "RectTransform": {"sizeDelta": [600, 400]}, "UiImage": {"color": "#FF0000"}},
+        {"name": "nested", "Canvas": {"overrideSorting": true, "sortingOrder": 3}, "children": [
+            {"name": "blue", "RectTransform": {"sizeDelta": [200, 200]}, "UiImage": {"color": "#0000FF"}}]}]})");
+    const Image frame = DrawFrame();
+    Keep(frame, "canvas-overlay");
+    EXPECT_TRUE(NearColor(Pixel(frame, 0.f), *Color::FromHex("#0000FF")));
+    EXPECT_TRUE(NearColor(Pixel(frame, -0.2f), *Color::FromHex("#FF0000")));
+    EXPECT_TRUE(NearColor(Pixel(frame, -0.5f), *Color::FromHex("#00FF00"))) << "the scene around the overlay";
+}
+
 } // namespace
 } // namespace velmora

@@ -212,5 +212,44 @@ TEST_F(WidgetTest, ListsGoToNormalisedPositionsAndShortContentRestsAtItsPivot) {
     EXPECT_NEAR(content.AnchoredPosition().y, 0.f, 0.5f) << "a short list springs back to the top";
 }
 
+TEST_F(WidgetTest, PullingAListPastItsEndFollowsItsMovement) {
+    struct {
+        ScrollRect::Movement movement;
+        float lowest; ///< Of the content's position while pulled 300 units past its top.
+        float highest;
+        float afterward; ///< A second after the release.
+    } const cases[] = {
+        {ScrollRect::Movement::Unrestricted, -250.5f, -249.5f, -250.f},
+        {ScrollRect::Movement::Elastic, -249.f, -20.f, 0.f},
+        {ScrollRect::Movement::Clamped, -0.5f, 0.5f, 0.f},
+    };
+    for (const auto& test : cases) {
+        SceneObject& view = Spawn(R"({"name": "view", "RectTransform": {"anchoredPosition": [0, -200],
+            "sizeDelta": [400, 400]}, "EmptyGraphic": {}, "ScrollRect": {"content": "content", "inertia": false},
+            "children": [{"name": "content", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                          "pivot": [0.5, 1], "sizeDelta": [0, 1000]}}]})",
+                                  root.Find("canvas"));
+        view.Get<ScrollRect>()->movement = test.movement;
+        const RectTransform& content = *view.Find("content")->Get<RectTransform>();
+        Step();
+        Vec2 finger{270, 380};
+        Input::InjectPointerDown(0, finger);
+        Step();
+        for (int frame = 0; frame < 6; ++frame) {
+            finger.y -= 25.f;
+            Input::InjectPointerMove(0, finger);
+            Step();
+        }
+        const float pulled = content.AnchoredPosition().y;
+        EXPECT_GE(pulled, test.lowest) << static_cast<int>(test.movement);
+        EXPECT_LE(pulled, test.highest) << static_cast<int>(test.movement);
+        Input::InjectPointerUp(0, finger);
+        StepSeconds(1.f);
+        EXPECT_NEAR(content.AnchoredPosition().y, test.afterward, 0.5f) << static_cast<int>(test.movement);
+        view.DestroyNow();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace velmora

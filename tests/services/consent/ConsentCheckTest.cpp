@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "framework/native/QVUtils.h"
 #include "services/ServicesTest.h"
+#include "services/consent/GDPRCheak.h"
 #include "services/consent/Gdpr.h"
 #include "services/consent/GdprInit.h"
 #include "services/consent/TopGdprTips.h"
@@ -114,6 +115,11 @@ TEST_F(ConsentBannerTest, ComesUpOnceThenGivesWayToTheButtonAndGoesWhenConsentIs
     Step();
     EXPECT_FALSE(TopGdprTips::Inst);
     EXPECT_FALSE(TopGdprTips::ButtonShow);
+
+    Preferences::SetInt(Gdpr::ADVERTISING, 1);
+    TopGdprTips::Create();
+    Step();
+    EXPECT_TRUE(TopGdprTips::Inst) << "a later refusal brings it back";
 }
 
 TEST_F(ConsentBannerTest, ATapEndsTheLevelThenOpensTheSwitches) {
@@ -128,6 +134,14 @@ TEST_F(ConsentBannerTest, ATapEndsTheLevelThenOpensTheSwitches) {
     EXPECT_THAT(order, testing::ElementsAre("level end on page 1", "page 3"));
     EXPECT_EQ(World::SceneName(), "GDPR");
     EXPECT_FALSE(TopGdprTips::isshow);
+}
+
+TEST(PartnerLinkCheck, NamesTheLinksThatEitherSideLacks) {
+    const std::string local = "<link=\"https://a.test/\">https://a.test/</link>\n<link=\"https://b.test\">b</link>";
+    EXPECT_THAT(GDPRCheak::Compare(local, {"https://a.test", "https://c.test"}),
+                testing::ElementsAre("<color=red>GDPR缺少链接:https://c.test</color>",
+                                     "<color=red>GDPR本地未删除链接:https://b.test</color>",
+                                     "<color=red>GDPR链接检测完毕!</color>"));
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/Canvas.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/native/NativeLibrary.h"
@@ -131,6 +135,22 @@ TEST_F(ConsentSceneTest, RefusingAnalyticsLeadsThroughTheWarningToTheRoom) {
     EXPECT_TRUE(StepUntil([] { return World::SceneName() == Gdpr::roomSceneName; }, 5.f));
 }
 
+TEST_F(ConsentSceneTest, APlayerTapsThroughToTheSwitches) {
+    Open(1);
+    for (const char* button : {"page1/card/manage", "page2/card/next"}) {
+        const RectTransform& rect = *Find(button).Get<RectTransform>();
+        const auto corners = rect.WorldCorners();
+        const Vec2 screen = WorldToScreenPoint(rect, (corners[0] + corners[2]) * 0.5f);
+        Input::InjectPointerDown(0, screen);
+        Step();
+        Input::InjectPointerUp(0, screen);
+        Step(2);
+    }
+    EXPECT_TRUE(Shown("page3"));
+    EXPECT_FALSE(Shown("page1"));
+    EXPECT_FALSE(Shown("page2"));
+}
+
 TEST_F(ConsentSceneTest, TheWarningPageOpenedAloneKeepsTheStoredChoices) {
     Preferences::SetInt(Gdpr::ANALYTICS, 0);
     Preferences::SetInt(Gdpr::ADVERTISING, 1);
@@ -157,6 +177,27 @@ TEST_F(ConsentSceneTest, TheBannerRestsAcrossTheTopOfTheRoom) {
     EXPECT_GT(strip.r, strip.b + 0.1f) << "the strawberry strip at the top: " << strip.ToHex();
     const Color below = shot.GetPixel(phone.x / 2, phone.y / 2);
     EXPECT_LT(below.r, 0.2f) << "and nothing below it: " << below.ToHex();
+}
+
+TEST_F(ConsentSceneTest, TheConsentButtonShowsWhileTheBannerHasBeenSeenAndOpensTheWarning) {
+    WriteContent("Scenes/Room.json", R"({"objects": [{"name": "events", "EventSystem": {}},
+        {"name": "canvas", "Canvas": {}, "children": [{"name": "button", "template": "GDPR/GDPRButton"}]}]})");
+    World::LoadScene("Room");
+    Step(2);
+    SceneObject& button = Find("canvas/button");
+    EXPECT_FALSE(button.Get<UiImage>()->IsEnabled());
+    EXPECT_FALSE(Find("canvas/button/icon").Get<UiImage>()->IsEnabled());
+    TopGdprTips::ButtonShow = true;
+    Step();
+    Keep("consent-button");
+    EXPECT_TRUE(button.Get<UiImage>()->IsEnabled());
+    EXPECT_TRUE(Find("canvas/button/icon").Get<UiImage>()->IsEnabled());
+    TopGdprTips::isshow = true;
+    Press("canvas/button");
+    EXPECT_FALSE(TopGdprTips::isshow);
+    Step();
+    EXPECT_EQ(World::SceneName(), "GDPR");
+    EXPECT_TRUE(Shown("page4"));
 }
 
 } // namespace

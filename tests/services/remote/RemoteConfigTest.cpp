@@ -1,5 +1,4 @@
 #include "services/remote/RemoteConfig.h"
-#include "engine/core/PropertyList.h"
 #include "engine/platform/Preferences.h"
 #include "flow/settings/GameConfig.h"
 #include "services/ServicesTest.h"
@@ -48,17 +47,6 @@ TEST_F(RemoteConfigTest, StartUpWaitsThreeSecondsForRemoteValues) {
     EXPECT_FALSE(BrightcaskHelper::isInit);
     StepSeconds(0.2f);
     EXPECT_TRUE(BrightcaskHelper::isInit);
-}
-
-TEST(PropertyList, ReadsTheDefaultsAndRefusesWhatIsNoPropertyList) {
-    const auto list = PropertyList::Parse(R"(<?xml version="1.0"?><plist version="1.0"><array>
-        <dict><key>ConfigId</key><string>a</string><key>DefaultValue</key><string>1</string></dict>
-        <dict><key>n</key><integer>7</integer><key>t</key><true/></dict></array></plist>)");
-    ASSERT_TRUE(list);
-    EXPECT_EQ((*list)[0]["ConfigId"], "a");
-    EXPECT_EQ((*list)[1]["n"], 7);
-    EXPECT_EQ((*list)[1]["t"], true);
-    EXPECT_FALSE(PropertyList::Parse("not a list"));
 }
 
 } // namespace

@@ -350,6 +350,19 @@ TEST_F(TrackingTest, EventsHoldAtMostEightParametersAndSequenceNumbersWrap) {
     EXPECT_EQ(Preferences::GetInt(BrightcaskHelper::SeqKey), 2);
 }
 
+TEST_F(TrackingTest, TheInstallReportIsSignedOnItsPathAndQuery) {
+    TrackingServer server(trusted);
+    BrightcaskHelper::Configure(server.Base(), server.Base(), trusted.certificate, "", "");
+    BrightcaskHelper::Init("1234", std::string(appKey));
+    ASSERT_TRUE(Arrived(server, 2));
+    BrightcaskHelper::Instance->TrackDomesticActiveUser();
+    ASSERT_TRUE(Arrived(server, 3));
+    const auto report = server.Arrivals().back();
+    EXPECT_EQ(report.target,
+              "/v1/cask/1234/installs.do/cask/1234?id=&network=&country=CN&deviceName=&osName=android&osVersion=");
+    EXPECT_EQ(report.sign, Digest::Md5Hex(report.target + std::string(appKey), false));
+}
+
 TEST(TrackingTimeZone, IsWrittenAsHoursAndMinutesFromUtc) {
     const std::vector<std::pair<int, std::string>> cases{
         {480, "GMT+08:00"},  {-300, "GMT-05:00"}, {345, "GMT+05:45"},

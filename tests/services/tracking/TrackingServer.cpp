@@ -9,6 +9,8 @@ TrackingServer::TrackingServer(const TestCertificate& identity)
     : server(identity.certificate.c_str(), identity.key.c_str()) {
     server.Post(R"(/v1/track/.*)",
                 [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
+    server.Get(R"(/v1/cask/.*)",
+               [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
     // One request a connection, so that stopping never waits for an idle one.
     server.set_keep_alive_max_count(1);
     port = server.bind_to_any_port("127.0.0.1");
@@ -55,8 +57,8 @@ std::vector<std::string> TrackingServer::Actions() {
 
 void TrackingServer::Answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
-    arrivals.push_back(
-        {request.path, request.body, request.get_header_value("sign"), request.get_header_value("Content-Type")});
+    arrivals.push_back({request.path, request.body, request.get_header_value("sign"),
+                        request.get_header_value("Content-Type"), request.target});
     Reply reply;
     if (!script.empty()) {
         reply = script.front();

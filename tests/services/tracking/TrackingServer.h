@@ -25,6 +25,7 @@ public:
     };
     struct Arrival {
         std::string path, body, sign, contentType;
+        std::string target; ///< The path and query as sent.
     };
 
     explicit TrackingServer(const TestCertificate& identity);

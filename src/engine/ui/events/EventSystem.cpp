@@ -180,11 +180,14 @@ void EventSystem::Press(PointerEventData& pointer) {
     SceneObject* hit = pointer.currentRaycast.object.Get();
     SetSelected(FindHandler<SelectHandler>(hit));
 
+    // Known before any handler runs, so that a cancel from inside one still releases the press.
     SceneObject* press = FindHandler<PointerDownHandler>(hit);
-    Execute<PointerDownHandler>(press, [&pointer](PointerDownHandler& handler) { handler.OnPointerDown(pointer); });
     pointer.pointerPress = press ? press : FindHandler<PointerClickHandler>(hit);
     pointer.rawPointerPress = hit;
     pointer.pointerDrag = FindHandler<DragHandler>(hit);
+    Execute<PointerDownHandler>(press, [&pointer](PointerDownHandler& handler) { handler.OnPointerDown(pointer); });
+    if (!IsRunning())
+        return;
     Execute<InitializePotentialDragHandler>(pointer.pointerDrag.Get(),
                                             [&pointer](auto& handler) { handler.OnInitializePotentialDrag(pointer); });
 }
@@ -198,6 +201,8 @@ void EventSystem::Move(PointerEventData& pointer) {
         pointer.dragging = true;
         Execute<BeginDragHandler>(pointer.pointerDrag.Get(),
                                   [&pointer](auto& handler) { handler.OnBeginDrag(pointer); });
+        if (!IsRunning())
+            return;
         // A drag is not a tap, and another object's drag ends the press: the player is scrolling the list, not
         // holding the item.
         pointer.eligibleForClick = false;

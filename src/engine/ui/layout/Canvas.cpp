@@ -95,8 +95,12 @@ void Canvas::Refresh() {
     if (IsRoot())
         PlaceOnScreen();
     Layout::Rebuild(RectOf(Object()));
+    const bool overlay = renderMode == RenderMode::Overlay;
     for (Canvas* nested : Object().GetAllInChildren<Canvas>())
         if (nested->IsRunning() && nested->DrawsItself()) {
+            // Only the overlay camera draws an overlay, nested canvases included.
+            if (overlay)
+                nested->Object().layer = OverlayLayer();
             nested->entries.clear();
             int depth = 0;
             nested->Gather(nested->Object(), std::nullopt, depth);
@@ -161,7 +165,6 @@ void Canvas::PlaceOnScreen() {
         return;
     }
     SceneObject& object = Object();
-    object.layer = OverlayLayer();
     object.SetRotation({});
     object.SetLocalScale({scale, scale, 1.f});
     object.SetPosition({screen * 0.5f, 0.f});

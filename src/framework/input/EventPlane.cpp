@@ -1,0 +1,7 @@
+#include "framework/input/EventPlane.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(EventPlane);
+
+} // namespace velmora

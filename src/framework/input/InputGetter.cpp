@@ -1,0 +1,7 @@
+#include "framework/input/InputGetter.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(InputGetter);
+
+} // namespace velmora

@@ -1,0 +1,7 @@
+#include "framework/ui/PanelModel.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(PanelModel);
+
+} // namespace velmora
