@@ -15,8 +15,8 @@ namespace {
 
 constexpr Vec2i windowSize{720, 960};
 /// Every scene that the content holds, as `--list` prints them.
-const std::vector<std::string_view> listed{"cake",   "line",   "path",  "decal",   "colour",
-                                           "normal", "height", "fluid", "no-flip", "layered"};
+const std::vector<std::string_view> listed{"cake",   "line",  "path",    "decal", "colour", "normal",
+                                           "height", "fluid", "no-flip", "bake",  "layered"};
 
 class AuthorHostTest : public EngineTest, public testing::WithParamInterface<std::string_view> {
 protected:
