@@ -1,5 +1,5 @@
 """The brush shapes and the pattern of the canvas scenes, computed pixel by pixel: a soft round stamp, a dome as a
-normal map, a drop as a height map, and a shimmering stripe in the palette's colours."""
+normal map, a drop as a height map, and a shimmering stripe in the palette's colours; and the decal tool's pictures."""
 
 import math
 import struct
@@ -12,8 +12,8 @@ SIZE = 64
 STRIPES = [(0xFF, 0xD6, 0x6B), (0xB9, 0xA2, 0xF0), (0xFF, 0xF6, 0xE9)]
 
 
-def write_png(name, pixel):
-    """Writes SIZE x SIZE RGBA pixels, pixel(x, y) with y from the top, as content/Paint/Brushes/<name>.png."""
+def write_png(name, pixel, folder="Paint/Brushes"):
+    """Writes SIZE x SIZE RGBA pixels, pixel(x, y) with y from the top, as content/<folder>/<name>.png."""
     rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(SIZE)) for y in range(SIZE))
 
     def chunk(kind, data):
@@ -21,7 +21,7 @@ def write_png(name, pixel):
 
     header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    path = CONTENT / "Paint" / "Brushes" / f"{name}.png"
+    path = CONTENT / folder / f"{name}.png"
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(png)
 
@@ -67,11 +67,29 @@ def shimmer(x, y):
     return (*(byte(c / 255 * glow) for c in colour), 255)
 
 
+def heart(x, y):
+    """Strawberry, with a soft edge."""
+    u, v, _ = centred(x, y)
+    u, v = u * 1.25, -v * 1.25 + 0.25
+    inside = (u * u + v * v - 1) ** 3 - u * u * v ** 3
+    return (0xFF, 0x7F, 0xA5, byte(min(max(-inside * 12, 0), 1)))
+
+
+def star(x, y):
+    """Butter, five-pointed."""
+    u, v, r = centred(x, y)
+    angle = math.atan2(u, -v)
+    reach = 0.55 + 0.4 * abs(math.cos(angle * 2.5))
+    return (0xFF, 0xD6, 0x6B, byte(min(max((reach - r) * 20, 0), 1)))
+
+
 def main():
     write_png("Round", round_stamp)
     write_png("Dome", dome)
     write_png("Drop", drop)
     write_png("Shimmer", shimmer)
+    write_png("Heart", heart, "Texture/Decal")
+    write_png("Star", star, "Texture/Decal")
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ public:
     enum class HeightBlendType { UseBrush = 0, Add = 1, Sub = 2, Min = 3, Max = 4, ColorRGB_HeightA = 5 };
 
     virtual void Describe(Fields& fields);
-    /// Shares the textures and the nozzle with the original.
+    /// Shares the textures and the nozzle with the brush that it copies.
     virtual std::unique_ptr<ABrush> Clone() const = 0;
 
     const AssetRef<Texture>& BrushTexture() const { return brushTexture; }

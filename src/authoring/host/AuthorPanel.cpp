@@ -121,6 +121,10 @@ void AuthorPanel::ShowFooter() {
                 Log::Error("saving failed: nothing was lost, the files hold what they held before");
         });
     }
+    if (unsaved && unsaved()) {
+        ImGui::SameLine();
+        ImGui::TextUnformatted("unsaved edits");
+    }
     ImGui::TextWrapped("%s", lastMessage.c_str());
 }
 

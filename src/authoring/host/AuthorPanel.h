@@ -20,7 +20,7 @@ public:
 
     /// What Save does; it answers whether everything was written. None hides the button.
     std::function<bool()> save;
-    /// Whether there are edits that Save has not written.
+    /// Whether there are edits that Save has not written, which the panel shows beside the button.
     std::function<bool()> unsaved;
     std::string lastMessage;
 

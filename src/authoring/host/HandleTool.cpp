@@ -102,11 +102,13 @@ void HandleTool::Add() {
         Log::Error("Add: no handle is chosen");
         return;
     }
-    SceneObject& original = selected->Object();
-    SceneObject& copy = original.Clone(original.Parent());
-    copy.name = std::to_string(original.Parent() ? original.Parent()->ChildCount() - 1 : 0);
-    copy.SetPosition(original.Position() - Vec3(0.f, addedBelow, 0.f));
-    copy.SetSiblingIndex(original.SiblingIndex() + 1);
+    SceneObject& chosen = selected->Object();
+    SceneObject& copy = chosen.Clone(chosen.Parent());
+    // The same kind of handle as the chosen one, such as "Segment", numbered after its siblings.
+    const std::string kind = chosen.name.substr(0, chosen.name.find_last_not_of("0123456789") + 1);
+    copy.name = kind + std::to_string(chosen.Parent() ? chosen.Parent()->ChildCount() - 1 : 0);
+    copy.SetPosition(chosen.Position() - Vec3(0.f, addedBelow, 0.f));
+    copy.SetSiblingIndex(chosen.SiblingIndex() + 1);
     selected = copy.Get<ControlPoint>();
 }
 

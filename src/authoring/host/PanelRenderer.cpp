@@ -10,17 +10,18 @@ VELMORA_COMPONENT(PanelRenderer);
 
 AssetRef<Texture> PanelRenderer::FontTexture() {
     static AssetRef<Texture> font;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    // Every context builds its own atlas, of the same default letters, and names the one texture as its own.
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
     if (!font) {
-        unsigned char* pixels = nullptr;
-        int width = 0;
-        int height = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
         font = Texture::Create(width, height);
         // The library's rows run from the top down, and the panel's texture coordinates with them.
         font->SetPixels(Box2i{0, 0, width, height},
                         std::span<const uint8_t>(pixels, static_cast<size_t>(width) * static_cast<size_t>(height) * 4));
-        ImGui::GetIO().Fonts->SetTexID(font.Get());
     }
+    ImGui::GetIO().Fonts->SetTexID(font.Get());
     return font;
 }
 

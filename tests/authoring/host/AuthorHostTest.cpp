@@ -15,8 +15,8 @@ namespace {
 
 constexpr Vec2i windowSize{720, 960};
 /// Every scene that the content holds, as `--list` prints them.
-const std::vector<std::string_view> listed{"cake",   "line",  "path",    "colour", "normal",
-                                           "height", "fluid", "no-flip", "layered"};
+const std::vector<std::string_view> listed{"cake",   "line",  "path",    "decal", "colour", "normal",
+                                           "height", "fluid", "no-flip", "bake",  "layered"};
 
 class AuthorHostTest : public EngineTest, public testing::WithParamInterface<std::string_view> {
 protected:
@@ -93,6 +93,17 @@ TEST_F(AuthorHostTest, TheCakeSceneLetsAHandleBeDraggedWithThePointer) {
     Step();
     EXPECT_EQ(World::FindComponent<HandleTool>()->Selected(), editor->targetControlPoints.at(4).Get());
     EXPECT_GT(editor->cakeData->targetShape.at(4).x, before + 0.02f);
+
+    HandleTool& handles = *World::FindComponent<HandleTool>();
+    const size_t points = editor->cakeData->targetShape.size();
+    handles.Add();
+    Step();
+    EXPECT_EQ(editor->cakeData->targetShape.size(), points + 1);
+    handles.Delete();
+    Step();
+    EXPECT_EQ(editor->cakeData->targetShape.size(), points);
+    handles.Delete();
+    EXPECT_TRUE(errors.Take("no handle is chosen"));
 }
 
 TEST(AuthorHostListTest, EveryListedSceneCanBeFound) {
