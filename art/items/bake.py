@@ -40,7 +40,7 @@ THEMES = {
     "Pinkching": [["#FF8FB1", "#4FC9C0"], ["#FFB0C8", "#6ED8CF"]],
     "Christmas": [["#3E9E5A"], ["#E8455A"], ["#FFFFFF"]],
     "Egg": [["#FFF3DC"], ["#BFE3F5"], ["#FFE08A"]],
-    "Mushroom": [["#E8455A"], ["#FFF6E9"], ["#D9B48A"]],
+    "Mushroom": [["#F59AB4"], ["#E8455A"], ["#D9B48A"]],
     "Wedding": [["#FFF8EE"], ["#FFD9E2"], ["#E6E1EC"]],
     "Man": [["#FFFFFF"], ["#E8504A"], ["#FF9A3C"]],
     "monster": [["#8FD46B", "#6FB84E"], ["#B48BEA", "#8E63D6"], ["#FFD86B", "#F0A83A"]],
@@ -275,6 +275,12 @@ def sprinkle(key, number):
 
 
 MOST_TURNS = 40
+
+
+def family_of(key):
+    """What a bar holds several of: the kind of decoration, or for paints their theme or colour."""
+    words = [word for word in re.sub(r"^S5_", "", key).split("_") if word != "S"]
+    return (words[1] if words[0] == "Paint" and len(words) > 2 else words[0]).lower()
 MAKERS = {"Squeeze": squeeze, "Placement": placement, "Paint": paint, "Sprinkle": sprinkle}
 
 
@@ -284,7 +290,7 @@ def main():
     seen = set()
     for kind, key in items:
         number = number_of(key)
-        family = re.sub(r"^S5_", "", key).split("_")[0].lower()
+        family = family_of(key)
         definition = MAKERS[kind](key, number)
         # Two keys of one family may describe the same look; the later one turns until it has a look of its own.
         for turn in range(1, MOST_TURNS):
