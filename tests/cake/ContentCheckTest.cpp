@@ -35,9 +35,6 @@ constexpr uint8_t opaque = 255;
 /// The two levels whose empty slot lays a stencil, which a paint step and a peel follow.
 const std::set<std::string> stencilLevels{"1026", "2004"};
 
-/// Levels whose files are authored apart from the others and join them later; until then they are not checked.
-const std::set<std::string> levelsStillToCome{"1001", "1002"};
-
 const std::vector<std::string> itemKinds{"Squeeze", "Placement", "Paint", "Sprinkle"};
 
 std::optional<StepType> KindOfPool(char pool) {
@@ -493,7 +490,7 @@ TEST_P(LevelContentCheckTest, FollowsTheRules) {
     const LevelTemplate* row = LevelTemplate::Tem(GetParam());
     ASSERT_TRUE(row);
     const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load(row->LevelPath);
-    if (!level && levelsStillToCome.contains(row->key))
+    if (!level && IsLevelStillToCome(row->key))
         GTEST_SKIP() << row->LevelPath << " is still to come";
     ASSERT_TRUE(level) << row->LevelPath << ": missing or unreadable";
     ContentCheck check;
