@@ -8,8 +8,12 @@ pictures yet, so those fields are left out."""
 
 import colorsys
 import json
+import math
+import random
 import re
 from pathlib import Path
+
+from PIL import Image, ImageDraw
 
 from output import content_file
 from palette import to_hex, to_rgb
@@ -36,13 +40,16 @@ THEMES = {
     "Pinkching": [["#FF8FB1", "#4FC9C0"], ["#FFB0C8", "#6ED8CF"]],
     "Christmas": [["#3E9E5A"], ["#E8455A"], ["#FFFFFF"]],
     "Egg": [["#FFF3DC"], ["#BFE3F5"], ["#FFE08A"]],
-    "Mushroom": [["#E8455A"], ["#FFF6E9"], ["#D9B48A"]],
+    "Mushroom": [["#F59AB4"], ["#E8455A"], ["#D9B48A"]],
     "Wedding": [["#FFF8EE"], ["#FFD9E2"], ["#E6E1EC"]],
     "Man": [["#FFFFFF"], ["#E8504A"], ["#FF9A3C"]],
     "monster": [["#8FD46B", "#6FB84E"], ["#B48BEA", "#8E63D6"], ["#FFD86B", "#F0A83A"]],
 }
 
 SPARKLE = "Particles/Sparkle"
+PATTERN_SIZE = 256
+# Paints that spray a picture: spots and seeds on clear, so the cake shows between them, and a night sky.
+PATTERNS = {"Leopard": "spots", "WatermelonSeedse": "seeds", "Starrysky": "sky", "StarrySky": "sky"}
 PIECES = {
     "pink": "SprinklePink", "mint": "SprinkleMint", "butter": "SprinkleButter", "sky": "SprinkleSky",
     "lavender": "SprinkleLavender", "pearl": "Pearl", "gold": "GoldPearl",
@@ -167,10 +174,62 @@ def paint_colour(colour, time=0.0, sparkle=False, alpha=0.85):
     return entry
 
 
+def draw_pattern(kind, colours, seed):
+    """A tile of the pattern in the paint's colours; clear where the cake should show through."""
+    rng = random.Random(seed)
+    clear = kind != "sky"
+    picture = Image.new("RGBA", (PATTERN_SIZE, PATTERN_SIZE), (0, 0, 0, 0) if clear else to_rgba(colours[0]))
+    draw = ImageDraw.Draw(picture)
+    if kind == "sky":
+        for y in range(PATTERN_SIZE):
+            draw.line([(0, y), (PATTERN_SIZE, y)], fill=to_rgba(mix_hex(colours[0], colours[1], y / PATTERN_SIZE)))
+    for _ in range({"spots": 26, "seeds": 34, "sky": 60}[kind]):
+        x, y = rng.uniform(0, PATTERN_SIZE), rng.uniform(0, PATTERN_SIZE)
+        if kind == "spots":
+            r = rng.uniform(9, 16)
+            draw.ellipse([x - r, y - r * 0.8, x + r, y + r * 0.8], fill=to_rgba(colours[-1]))
+            draw.ellipse([x - r * 0.55, y - r * 0.4, x + r * 0.55, y + r * 0.4], fill=to_rgba(colours[0]))
+        elif kind == "seeds":
+            angle = rng.uniform(0, math.pi)
+            dx, dy = 7 * math.cos(angle), 7 * math.sin(angle)
+            draw.ellipse([x - 5, y - 5, x + 5, y + 5], fill=to_rgba(colours[0]))
+            draw.polygon([(x - dy * 0.7, y + dx * 0.7), (x + dy * 0.7, y - dx * 0.7), (x + dx * 1.6, y + dy * 1.6)],
+                         fill=to_rgba(colours[0]))
+        else:
+            r = rng.uniform(1.2, 3.2)
+            draw.ellipse([x - r, y - r, x + r, y + r], fill=to_rgba(colours[-1]))
+    return picture
+
+
+def to_rgba(colour):
+    return tuple(round(c * 255) for c in to_rgb(colour)) + (255,)
+
+
+def mix_hex(start, end, amount):
+    return to_hex(a + (b - a) * amount for a, b in zip(to_rgb(start), to_rgb(end)))
+
+
+def patterned(key, theme, colours, number):
+    kind = PATTERNS[theme]
+    name = f"Paint/{theme}_{number:02d}"
+    draw_pattern(kind, colours, key).save(content_file(f"Textures/{name}.png"))
+    PICTURES[name.split("/")[1]] = {"wrap": "Repeat"}
+    entry = paint_colour(colours[0], 0.6, kind == "sky")
+    entry["colorTexture"] = f"Textures/{name}"
+    entry["isHollow"] = kind != "sky"
+    return {"paintColors": [entry]}
+
+
+PICTURES = {}
+
+
 def paint(key, number):
     special = "_S_" in key
     compact = key.replace("Wedding_Cake", "Wedding")
     theme = theme_of(compact)
+    if theme in PATTERNS:
+        variants = THEMES[theme]
+        return patterned(key, theme, variants[(number - 1) % len(variants)], number)
     if theme:
         variants = THEMES[theme]
         colours = variants[(number - 1) % len(variants)]
@@ -216,6 +275,12 @@ def sprinkle(key, number):
 
 
 MOST_TURNS = 40
+
+
+def family_of(key):
+    """What a bar holds several of: the kind of decoration, or for paints their theme or colour."""
+    words = [word for word in re.sub(r"^S5_", "", key).split("_") if word != "S"]
+    return (words[1] if words[0] == "Paint" and len(words) > 2 else words[0]).lower()
 MAKERS = {"Squeeze": squeeze, "Placement": placement, "Paint": paint, "Sprinkle": sprinkle}
 
 
@@ -225,7 +290,7 @@ def main():
     seen = set()
     for kind, key in items:
         number = number_of(key)
-        family = re.sub(r"^S5_", "", key).split("_")[0].lower()
+        family = family_of(key)
         definition = MAKERS[kind](key, number)
         # Two keys of one family may describe the same look; the later one turns until it has a look of its own.
         for turn in range(1, MOST_TURNS):
@@ -236,6 +301,9 @@ def main():
         with open(content_file(f"DefineData/{kind}/{key}.json"), "w") as file:
             json.dump(definition, file, indent=1)
             file.write("\n")
+    with open(content_file("Textures/Paint/pictures.json"), "w") as file:
+        json.dump(PICTURES, file, indent=1, sort_keys=True)
+        file.write("\n")
 
 
 if __name__ == "__main__":

@@ -233,7 +233,7 @@ def designs():
               [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
                sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
         level("1013", "Level_13", drum(0.9, 0.85), dome(0.8, 0.85, 0.5), [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
-              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 1.5,
+              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 2.4,
                               ring(0.05, 0.1, 0.04, spacing=0.18))]),
         level("1014", "Level_14", drum(0.9, 1.0), cone(0.85, 0.45, 1.0), [0.5], "#FFF6E9", ["#FFF6E9", "#FFF6E9"],
               "#E2F4EA",

@@ -35,9 +35,6 @@ constexpr uint8_t opaque = 255;
 /// The two levels whose empty slot lays a stencil, which a paint step and a peel follow.
 const std::set<std::string> stencilLevels{"1026", "2004"};
 
-/// Levels whose files are authored apart from the others and join them later; until then they are not checked.
-const std::set<std::string> levelsStillToCome{"1001", "1002"};
-
 const std::vector<std::string> itemKinds{"Squeeze", "Placement", "Paint", "Sprinkle"};
 
 std::optional<StepType> KindOfPool(char pool) {
@@ -451,6 +448,41 @@ TEST_F(ContentCheckTest, EachBreachNamesTheFileAndTheField) {
     }
 }
 
+TEST_F(ContentCheckTest, ItemBreachesNameTheirField) {
+    const struct {
+        std::string_view kind;
+        std::string_view json;
+        std::string_view field;
+    } cases[] = {
+        {"Paint", R"({"paintColors": [{"color": "#FF000030"}]})", "paintColors[0].color"},
+        {"Paint", R"({"paintColors": [{"color": "#FF0000", "colorTexture": "Textures/Paint/Leopard_01"}]})",
+         "paintColors[0].isHollow"},
+        {"Paint", "{}", "paintColors"},
+        {"Sprinkle", R"({"objectPrefabs": ["Models/Cake/Pearl"], "scaleRange": [0, 1]})", "scaleRange"},
+        {"Squeeze", R"({"mainMaiteral": {"shader": "Lit"}})", "vertextColors"},
+        {"Placement", "{}", "materials"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& item = cases[i];
+        // Each case its own file, since a loaded asset stays loaded under its path.
+        const std::string key = fmt::format("Checked{}", i);
+        const std::string resource = fmt::format("DefineData/{}/{}", item.kind, key);
+        WriteContent(resource + ".json", item.json);
+        const StepType stepType =
+            static_cast<StepType>(std::ranges::find(EnumNames<StepType>(), item.kind) - EnumNames<StepType>().begin());
+        const AssetRef<Asset> loaded = LevelDefineAsset::LoadSelectaleAsset(key, stepType);
+        ASSERT_TRUE(loaded) << item.json;
+        ContentCheck check;
+        check.CheckItem(resource, *loaded);
+        EXPECT_THAT(check.breaches, testing::Contains(testing::HasSubstr(resource + ": " + std::string(item.field))))
+            << Report(check.breaches);
+    }
+    const AssetRef<Asset> hollow = LevelDefineAsset::LoadSelectaleAsset("Paint_S_Leopard_01", StepType::Paint);
+    ContentCheck sound;
+    sound.CheckItem("DefineData/Paint/Paint_S_Leopard_01", *hollow);
+    EXPECT_THAT(sound.breaches, testing::IsEmpty()) << Report(sound.breaches);
+}
+
 /// One level of the level table, checked on its own so that each reports apart.
 class LevelContentCheckTest : public EngineTest, public testing::WithParamInterface<std::string> {};
 
@@ -458,7 +490,7 @@ TEST_P(LevelContentCheckTest, FollowsTheRules) {
     const LevelTemplate* row = LevelTemplate::Tem(GetParam());
     ASSERT_TRUE(row);
     const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load(row->LevelPath);
-    if (!level && levelsStillToCome.contains(row->key))
+    if (!level && IsLevelStillToCome(row->key))
         GTEST_SKIP() << row->LevelPath << " is still to come";
     ASSERT_TRUE(level) << row->LevelPath << ": missing or unreadable";
     ContentCheck check;

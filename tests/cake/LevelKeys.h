@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ inline std::vector<std::string> LevelKeys() {
     for (int i = 1; i <= vipLevels; ++i)
         keys.push_back(std::to_string(2000 + i));
     return keys;
+}
+
+/// Levels whose files are authored apart from the others and join them later; until then their tests are skipped.
+inline bool IsLevelStillToCome(const std::string& key) {
+    static const std::vector<std::string> stillToCome{"1001", "1002"};
+    return std::ranges::find(stillToCome, key) != stillToCome.end();
 }
 
 } // namespace velmora

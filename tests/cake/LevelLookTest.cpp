@@ -9,8 +9,6 @@ namespace {
 
 constexpr Vec2i shotSize{540, 960};
 const Color background = *Color::FromHex("#D8E8F4");
-/// Levels whose files are authored apart from the others and join them later.
-const std::vector<std::string> levelsStillToCome{"1001", "1002"};
 
 /// Each level's cake, finished on its stand, as the order picture sees it: the shots make the designers' contact sheet.
 class LevelLookTest : public DrawingTest, public testing::WithParamInterface<std::string> {
@@ -47,7 +45,7 @@ TEST_P(LevelLookTest, TheFinishedCakeStandsInFrontInItsOwnColours) {
     const LevelTemplate* row = LevelTemplate::Tem(GetParam());
     ASSERT_TRUE(row);
     const AssetRef<LevelDefineAsset> level = LevelDefineAsset::Load(row->LevelPath);
-    if (!level && std::ranges::find(levelsStillToCome, row->key) != levelsStillToCome.end())
+    if (!level && IsLevelStillToCome(row->key))
         GTEST_SKIP() << row->LevelPath << " is still to come";
     ASSERT_TRUE(level);
     const RoutineHandle build = cake->StartRoutine(cake->GenerateCake(level, true));
