@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
 #include "flow/startup/ApplicationScene.h"
+#include "room/popups/SettingViewModel.h"
 #include "services/ServicesSettings.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/FacebookEventHelper.h"
@@ -30,6 +31,7 @@ int Play(const velmora::LaunchOptions& options) {
     const Launch launch = Launch::Prepare(options);
     Log::SetVerbose(options.verbose);
     ServicesSettings::Apply(launch.settings);
+    SettingViewModel::links = launch.settings.links;
     ApplicationScene::trackingAppId = launch.settings.tracking.appId;
     ApplicationScene::trackingAppKey = launch.settings.tracking.appKey;
     ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;

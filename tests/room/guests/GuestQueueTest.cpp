@@ -1,8 +1,8 @@
 #include "engine/navigation/NavMeshAgent.h"
+#include "flow/FlowTest.h"
 #include "room/guests/GuestControl.h"
 #include "room/guests/GuestManager.h"
 #include "room/menu/MainSceneMenuViewModel.h"
-#include "support/EngineTest.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ constexpr const char* queueJson = R"({"name": "Queue", "GuestManager": {
       {"name": "Aside0", "position": [1.6, 0, 0]}, {"name": "Aside1", "position": [1.6, 0, -1.5]},
       {"name": "Aside2", "position": [1.6, 0, -3]}, {"name": "Aside3", "position": [1.6, 0, -4.5]}]})";
 
-class GuestQueueTest : public EngineTest {
+class GuestQueueTest : public FlowTest {
 protected:
     /// Writes a model for each character but those left out.
     void BuildShop(std::initializer_list<std::string_view> missingModels = {}) {
