@@ -52,15 +52,17 @@ PATTERN_SIZE = 256
 PATTERNS = {"Leopard": "spots", "WatermelonSeedse": "seeds", "Starrysky": "sky", "StarrySky": "sky"}
 PIECES = {
     "pink": "SprinklePink", "mint": "SprinkleMint", "butter": "SprinkleButter", "sky": "SprinkleSky",
-    "lavender": "SprinkleLavender", "pearl": "Pearl", "gold": "GoldPearl",
+    "lavender": "SprinkleLavender", "pearl": "Pearl", "gold": "GoldPearl", "star": "StarButter",
+    "pinkstar": "StarPink", "mallow": "MarshmallowWhite", "pinkmallow": "MarshmallowPink",
+    "buttermallow": "MarshmallowButter",
 }
 # Which pieces a sprinkle pours, by the word in its key, and how large they come.
 SPRINKLES = {
     "Sticks": (["pink", "butter", "sky"], [0.9, 1.3]), "Raspberry": (["pink"], [0.9, 1.2]),
     "Blueberry": (["sky", "lavender"], [0.9, 1.2]), "Snow": (["pearl"], [0.6, 0.9]),
     "Pearl": (["pearl", "gold"], [0.9, 1.3]), "Goldfoil": (["gold"], [0.7, 1.1]),
-    "Star": (["butter", "gold"], [0.9, 1.2]), "Marshmallow": (["pearl", "pink"], [1.3, 1.7]),
-    "Heart": (["pink", "pearl"], [1.0, 1.3]), "Rainbow": (["pink", "mint", "butter", "sky", "lavender"], [0.8, 1.2]),
+    "Star": (["star", "gold"], [0.9, 1.2]), "Marshmallow": (["mallow", "pinkmallow"], [0.9, 1.2]),
+    "Heart": (["pinkstar", "pink"], [1.0, 1.3]), "Rainbow": (["pink", "mint", "butter", "sky", "lavender"], [0.8, 1.2]),
     "Strip": (["pink", "mint", "butter"], [1.0, 1.4]), "Candy": (["mint", "pink", "sky"], [0.8, 1.2]),
 }
 STRIP_COLOURS = {"Yellow": ["butter", "gold"], "Red": ["pink", "pearl"], "Green": ["mint", "butter"]}
@@ -261,9 +263,9 @@ def sprinkle(key, number):
     elif family == "Strip":
         pieces = rotated(pieces, number)[:2]
     if "Pink" in key:
-        pieces = ["pink", "pearl"]
+        pieces = ["pinkmallow"] if family == "Marshmallow" else ["pink", "pearl"]
     if "Yellow" in key and not strip:
-        pieces = ["butter", "pearl"]
+        pieces = ["buttermallow"] if family == "Marshmallow" else ["butter", "pearl"]
     lap = number - 1
     if lap and family not in ("Candy",):
         pieces = rotated(pieces, lap)
