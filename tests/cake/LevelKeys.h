@@ -20,7 +20,7 @@ inline std::vector<std::string> LevelKeys() {
 
 /// Levels whose files are authored apart from the others and join them later; until then their tests are skipped.
 inline bool IsLevelStillToCome(const std::string& key) {
-    static const std::vector<std::string> stillToCome{"1001", "1002"};
+    static const std::vector<std::string> stillToCome{};
     return std::ranges::find(stillToCome, key) != stillToCome.end();
 }
 
