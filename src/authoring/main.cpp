@@ -1,4 +1,5 @@
 #include "authoring/host/AuthorHost.h"
+#include "authoring/host/AuthorPanel.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -32,7 +33,8 @@ int Run(const std::string& sceneName, const std::string& content, bool list) {
         return 1;
     }
     Log::SetVerbose(true);
-    AuthorHost::Open(*scene);
+    AuthorPanel& panel = AuthorHost::Open(*scene);
+    application.confirmClose = [&panel] { return panel.ConfirmClose(); };
     return application.Run();
 }
 

@@ -50,6 +50,7 @@ void main() {
     normal = normalize(tangent * bent.x + bitangent * bent.y + normal * max(bent.z, 0.05));
     vec3 toEye = normalize(engine_CameraPosition - worldPosition);
     vec3 lit = ShadeSurface(albedo.rgb, normal, toEye, vec3(1.0));
+    // An effect layer that was never set reads white, which means none rather than sheen everywhere.
     float sheen = texture(_FxMask, uv).a;
     sheen = sheen > 0.999 ? 0.0 : sheen;
     lit += sheen * 0.25 * pow(max(dot(reflect(-toEye, normal), normalize(vec3(0.3, 0.8, -0.5))), 0.0), 12.0);

@@ -39,11 +39,11 @@ const AuthorScene* AuthorHost::Find(std::string_view name) {
     return nullptr;
 }
 
-void AuthorHost::Open(const AuthorScene& scene) {
+AuthorPanel& AuthorHost::Open(const AuthorScene& scene) {
     SceneObject& host = SceneObject::Create("Author");
     host.layer = Layer(panelLayer);
     host.KeepAcrossScenes();
-    host.Add<AuthorPanel>();
+    AuthorPanel& panel = host.Add<AuthorPanel>();
     host.Add<OverlayRenderer>();
     Camera& panelCamera = host.Add<Camera>();
     panelCamera.depth = panelCameraDepth;
@@ -52,6 +52,7 @@ void AuthorHost::Open(const AuthorScene& scene) {
     panelCamera.cullingMask = LayerMask::Of({panelLayer});
     host.Add<PanelRenderer>();
     World::LoadScene(std::string(scene.scene));
+    return panel;
 }
 
 } // namespace velmora

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class AuthorPanel;
+
 /// One scene of the designers' tools: the name that the command line takes, and the scene that it loads.
 struct AuthorScene {
     std::string_view name;
@@ -22,7 +24,7 @@ public:
     /// Null when there is no scene of that name.
     static const AuthorScene* Find(std::string_view name);
     /// Puts the panel, its camera and the overlay into the world, kept across scenes, and loads the scene.
-    static void Open(const AuthorScene& scene);
+    static AuthorPanel& Open(const AuthorScene& scene);
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "authoring/drivers/MousePick.h"
 #include "authoring/host/PanelFields.h"
 #include "authoring/host/PanelRenderer.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -93,6 +94,38 @@ void AuthorPanel::Build() {
         if (object.get() != &Object())
             ShowObject(*object);
     ShowFooter();
+    ImGui::End();
+    AskBeforeClosing();
+}
+
+bool AuthorPanel::ConfirmClose() {
+    if (!unsaved || !unsaved())
+        return true;
+    closeAsked = true;
+    return false;
+}
+
+void AuthorPanel::AskBeforeClosing() {
+    if (!closeAsked)
+        return;
+    const ImVec2 size = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos(ImVec2(size.x * 0.5f, size.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+    ImGui::Begin("Unsaved edits", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse);
+    ImGui::TextUnformatted("Some edits are not saved yet.");
+    if (ImGui::Button("Save and close"))
+        pressed.push_back([this] {
+            closeAsked = false;
+            if (save && save())
+                Engine::Current().Quit();
+            else
+                Log::Error("saving failed: the window stays open, and nothing was lost");
+        });
+    ImGui::SameLine();
+    if (ImGui::Button("Close without saving"))
+        pressed.push_back([] { Engine::Current().Quit(); });
+    ImGui::SameLine();
+    if (ImGui::Button("Keep editing"))
+        closeAsked = false;
     ImGui::End();
 }
 

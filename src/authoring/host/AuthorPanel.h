@@ -24,6 +24,9 @@ public:
     std::function<bool()> unsaved;
     std::string lastMessage;
 
+    /// Whether the window may close now: with unsaved edits it asks first, and ends the run itself once answered.
+    bool ConfirmClose();
+
     static constexpr float panelWidth = 330.f;
 
 protected:
@@ -36,9 +39,11 @@ private:
     void Build();
     void ShowObject(SceneObject& object);
     void ShowFooter();
+    void AskBeforeClosing();
 
     ImGuiContext* context = nullptr;
     std::vector<std::function<void()>> pressed;
+    bool closeAsked = false;
 };
 
 } // namespace velmora

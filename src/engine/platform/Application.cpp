@@ -80,7 +80,8 @@ void Application::Handle(const WindowEvents& events) {
     }
     if (events.focused)
         engine->SetFocused(*events.focused);
-    closing |= events.quit;
+    if (events.quit && (!confirmClose || confirmClose()))
+        closing = true;
 }
 
 void Application::StepFrame() {

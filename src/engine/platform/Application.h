@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/FramePacer.h"
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -36,6 +37,10 @@ public:
     void Handle(const WindowEvents& events);
     /// Draws the frame as it stands and saves it.
     bool SaveScreenshot(const Path& file);
+
+    /// Asked when the window is closed, if set: false keeps the run going, for a program that asks first and ends the
+    /// run itself with `Engine::Quit`.
+    std::function<bool()> confirmClose;
 
 private:
     void StepFrame();

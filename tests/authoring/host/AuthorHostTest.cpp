@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Listed, AuthorSceneTest, testing::ValuesIn(listed), [](
 });
 
 TEST_F(AuthorHostTest, TheCakeSceneLetsAHandleBeDraggedWithThePointer) {
-    AuthorHost::Open(*AuthorHost::Find("cake"));
+    AuthorPanel& panel = AuthorHost::Open(*AuthorHost::Find("cake"));
     Step(3);
     auto* editor = World::FindComponent<CakeEditorRoot>();
     ASSERT_TRUE(editor);
@@ -93,6 +93,9 @@ TEST_F(AuthorHostTest, TheCakeSceneLetsAHandleBeDraggedWithThePointer) {
     Step();
     EXPECT_EQ(World::FindComponent<HandleTool>()->Selected(), editor->targetControlPoints.at(4).Get());
     EXPECT_GT(editor->cakeData->targetShape.at(4).x, before + 0.02f);
+    EXPECT_FALSE(panel.ConfirmClose()) << "closing with unsaved edits asks first";
+    Step();
+    EXPECT_FALSE(Engine::Current().IsQuitting());
 
     HandleTool& handles = *World::FindComponent<HandleTool>();
     const size_t points = editor->cakeData->targetShape.size();

@@ -1,8 +1,11 @@
 #include "authoring/host/ContentSave.h"
 #include "authoring/editors/CakeEditorRoot.h"
+#include "authoring/editors/CustomLineEditRoot.h"
+#include "authoring/editors/LineEditorRoot.h"
 #include "engine/core/Content.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Assets.h"
 
 #include "support/EngineTest.h"
 #include <fmt/format.h>
@@ -66,6 +69,31 @@ TEST_F(ContentSaveTest, AFailedSaveIsReportedAndKeepsTheEditsToSaveAgain) {
     EXPECT_FALSE(saver->Save());
     EXPECT_TRUE(errors.Take("Levels/Edited"));
     EXPECT_TRUE(saver->HasUnsavedEdits());
+}
+
+TEST_F(ContentSaveTest, SectionsAndPathsAreSavedIntoTheirOwnFields) {
+    WriteContent("DefineData/Sections/Round.json",
+                 R"({"pointInfos": [{"position": [0.05, 0, 0], "normal": [1, 0, 0], "ambient": 0.5}]})");
+    WriteContent("DefineData/CustomLines/Loop.json", R"({"position": [[1, 0.5, 0]]})");
+    auto& lines = SceneObject::Create("Lines").Add<LineEditorRoot>();
+    lines.sectionDefineAsset = Assets::Load<SectionDefineAsset>("DefineData/Sections/Round");
+    auto& paths = SceneObject::Create("Paths").Add<CustomLineEditRoot>();
+    paths.lineAssets = {Assets::Load<CustomLineDefineAsset>("DefineData/CustomLines/Loop")};
+    Step();
+    lines.sectionControlPoints.front()->Object().SetPosition({0.08f, 0.f, 0.f});
+    Step();
+    paths.lineAssets.front()->position.front() = {0.5f, 0.5f, 0.f};
+    ASSERT_TRUE(saver->HasUnsavedEdits());
+    ASSERT_TRUE(saver->Save());
+
+    const auto read = [this](std::string_view resource) {
+        return ParseJson(ReadFile(folder / "content" / fmt::format("{}.json", resource)).value_or("{}"));
+    };
+    const Json section = read("DefineData/Sections/Round");
+    EXPECT_NEAR(section["pointInfos"][0]["position"][0].get<double>(), 0.08, 1e-6);
+    EXPECT_EQ(section["pointInfos"][0]["ambient"].get<double>(), 0.5) << "the shading stays";
+    EXPECT_EQ(read("DefineData/CustomLines/Loop")["position"][0][0].get<double>(), 0.5);
+    EXPECT_EQ(Text("Untouched"), untouched);
 }
 
 } // namespace
