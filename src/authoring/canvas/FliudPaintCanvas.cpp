@@ -106,8 +106,11 @@ void FliudPaintCanvas::SetDrip() {
     for (const std::string& keyword : enabled)
         drip.DisableKeyword(keyword);
     drip.EnableKeyword(colorSynthesis == ColorSynthesis::Overwrite ? COLOR_SYNTHESIS_OVERWRITE : COLOR_SYNTHESIS_ADD);
-    if (normalCanvas && normalCanvas->normalTexture)
+    // Only a real normal map may steer the flow: an unset one would read as a steep slope.
+    if (normalCanvas && normalCanvas->normalTexture) {
         drip.SetTexture("_NormalMap", normalCanvas->normalTexture);
+        drip.EnableKeyword("NORMAL_STEERING");
+    }
 }
 
 void FliudPaintCanvas::Drip() {

@@ -120,3 +120,41 @@ TEST_F(FliudPaintCanvasTest, ColourSynthesisPicksOneKeyword) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+/// How much more of the liquid lies right of the pour than left of it, below the pour.
+int RightwardLean(const Image& colours) {
+    int lean = 0;
+    for (int y = 0; y < colours.height * 3 / 4; ++y)
+        for (int x = 0; x < colours.width; ++x)
+            if (NearColor(colours.GetPixel(x, y), honey, 0.1f))
+                lean += x > colours.width / 2 ? 1 : x < colours.width / 2 ? -1 : 0;
+    return lean;
+}
+
+TEST_F(FliudPaintCanvasTest, ASlopeInTheNormalMapTurnsTheFlow) {
+    const auto leanWith = [this](std::optional<Color> slope) {
+        if (slope) {
+            AssetRef<Texture> tilted = Texture::Create(size, size);
+            Image image(size, size);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    image.SetPixel(x, y, *slope);
+            tilted->SetPixels(image);
+            normal->normalTexture = tilted;
+        }
+        Activate(*square);
+        Step();
+        Pour();
+        Step(90);
+        return RightwardLean(Graphics::ReadPixels(colour->paintMainTexture, Box2i{0, 0, size, size}));
+    };
+    const int level = leanWith(std::nullopt);
+    const int right = leanWith(Color(1.f, 0.5f, 1.f, 1.f));
+    EXPECT_GT(right, level + size) << "a surface sloping to the right takes it right";
+}
+
+} // namespace
+} // namespace velmora
