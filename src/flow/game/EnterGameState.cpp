@@ -32,7 +32,7 @@ void EnterGameState::RegisterStep(StepType type, StepDispatch dispatch) {
 
 void EnterGameState::SetupLevel(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish) {
     levelDefine = std::move(level);
-    useDish = std::move(dish);
+    useDish = dish;
 }
 
 // Ends at once after the first dispatch, so that the first step's switch begins while this state's is finishing.

@@ -54,7 +54,7 @@ bool LineState<T>::IsBack() const {
 template <class T>
 void LineState<T>::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
     levelDefine = std::move(level);
-    useDish = std::move(dish);
+    useDish = dish;
     step = stepIndex;
     cakeRoot = useDish ? useDish->cakeRoot : nullptr;
     stepDefine = &levelDefine->steps[static_cast<size_t>(step)];

@@ -51,7 +51,7 @@ std::string ShapeState::StepId() const {
 
 void ShapeState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
     levelDefine = std::move(level);
-    useDish = std::move(dish);
+    useDish = dish;
     step = stepIndex;
     if (shapeTool && shapeTool->dragParticle && levelDefine && levelDefine->cakeMateial)
         GameUtil::SetParticleColor(*shapeTool->dragParticle, levelDefine->cakeMateial->GetColor(crumbColorProperty));
