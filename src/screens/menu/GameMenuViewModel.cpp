@@ -83,7 +83,6 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Field("ShowCoverUpButton", showCoverUpButton);
     properties.Field("ShowSprinkleButton", showSprinkleButton);
     properties.Field("ShowSprinkleButtonText", showSprinkleButtonText);
-    properties.Read("ShowCakeTool", [this] { return !inState; });
     properties.Field("SettingPanelOpend", settingPanelOpend);
     properties.Field("PlayerCoins", playerCoins);
     properties.ReadWrite(

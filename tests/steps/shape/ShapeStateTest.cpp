@@ -111,5 +111,30 @@ TEST_F(ShapeStateTest, NextStartsTheAutomaticCutWhichAlwaysCompletesTheStep) {
     }
 }
 
+TEST_F(ShapeStateTest, RestartBuildsTheBodyAgainAndKeepsTheKnifeReady) {
+    EnterShapeStep();
+    PointerEventData pointer = PointerAt({0.1f, 0.4f, -0.3f});
+    knife->OnBeginDrag(pointer);
+    for (int frame = 0; frame < 30; ++frame) {
+        knife->OnDrag(pointer);
+        Step();
+    }
+    knife->OnEndDrag(pointer);
+    const auto radiusAt = [this](float height) {
+        const Vec3 surface = dishA->cakeRoot->GetSurfacePos({0.f, height, -0.05f});
+        return glm::length(Vec2(surface.x, surface.z));
+    };
+    ASSERT_LT(radiusAt(0.4f), 0.99f);
+    menu->SetShowNextButton(true);
+    menu->RestartClick();
+    EXPECT_FALSE(menu->ShowNextButton());
+    ASSERT_TRUE(StepUntil([] { return !CakeRoot::InGenerateState(); }));
+    Step(2);
+    EXPECT_NEAR(radiusAt(0.4f), 1.f, 0.01f) << "back to the uncut body";
+    EXPECT_EQ(Game::GetCurrentState(), shape);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(knife->dragEnable());
+}
+
 } // namespace
 } // namespace velmora
