@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ void CoinViewModel::Describe(Fields& fields) {
 
 void CoinViewModel::Publish(PropertyTable& properties) {
     properties.Read("CoinCount", [this] { return coinCount; });
+    properties.Read("CoinCountText", [this] { return std::to_string(coinCount); });
     properties.Write("CoinIcon", [this](Component* icon) {
         if (icon)
             coinIcon = &icon->Object();
@@ -55,6 +57,11 @@ void CoinViewModel::OnUpdate() {
 void CoinViewModel::OnDisable() {
     if (instance.Get() == this)
         instance = nullptr;
+}
+
+void CoinViewModel::SetCoinCount(int count) {
+    if (Set(coinCount, count, "CoinCount"))
+        Announce("CoinCountText");
 }
 
 void CoinViewModel::ChangeCoins(int originCount, int targetCount) {

@@ -21,7 +21,8 @@ public:
     void Describe(Fields& fields) override;
 
     int CoinCount() const { return coinCount; }
-    void SetCoinCount(int count) { Set(coinCount, count, "CoinCount"); }
+    /// Also announces the number as the text that the counter's label shows.
+    void SetCoinCount(int count);
     /// Counts the number shown from one value to another; a count still running is cut and replaced.
     void ChangeCoins(int originCount, int targetCount);
 

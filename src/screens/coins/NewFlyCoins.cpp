@@ -10,6 +10,7 @@
 #include "framework/helpers/GameUtil.h"
 #include "framework/native/QVUtils.h"
 #include "framework/text/Common.h"
+#include "screens/motion/RectTweens.h"
 
 namespace velmora {
 namespace {
@@ -48,9 +49,9 @@ NewFlyCoins* NewFlyCoins::CreateCoins(Vec3 origin, Vec3 target, int value, Scene
     if (lastCoinsCallBack)
         burst->OnLastCoinsArrive.Add(burst, std::move(lastCoinsCallBack));
     burst->mValue = value;
-    copy->SetPosition(origin);
+    RectTweens::SetPosition(*copy, origin);
     const Vec3 local = copy->LocalPosition();
-    copy->SetLocalPosition({local.x, local.y, burstDepth});
+    RectTweens::SetLocalPosition(*copy, {local.x, local.y, burstDepth});
     burst->Target = target;
     burst->isEffect = true;
     return burst;
@@ -105,7 +106,7 @@ void NewFlyCoins::ExplodeCoin(SceneObject& coin, bool first, bool last) {
         graphic->SetColor(Color::white.WithAlpha(0.f));
         FadeTo(*graphic, 1.f, seconds).WithOwner(*this);
     }
-    Tweens::LocalMove(*image, {offset.x, offset.y, 0.f}, seconds)
+    RectTweens::LocalMove(*image, {offset.x, offset.y, 0.f}, seconds)
         .WithEase(mEase)
         .WithOwner(*this)
         .OnComplete([this, &coin, image, seconds, first, last] { FlyToTarget(coin, image, seconds, first, last); });
@@ -114,11 +115,13 @@ void NewFlyCoins::ExplodeCoin(SceneObject& coin, bool first, bool last) {
 void NewFlyCoins::FlyToTarget(SceneObject& coin, SceneObject* image, float explodeSeconds, bool first, bool last) {
     const float flySeconds = RandomIn(mMoveTimeRange);
     if (image) {
-        Tweens::LocalMove(*image, Vec3(0.f), RandomIn(mRetractTimeRange)).WithOwner(*this);
+        RectTweens::LocalMove(*image, Vec3(0.f), RandomIn(mRetractTimeRange)).WithOwner(*this);
         if (Graphic* graphic = image->Get<Graphic>())
             FadeTo(*graphic, 0.f, explodeSeconds).WithOwner(*this);
     }
-    Tweens::Move(coin, Target, flySeconds).WithOwner(*this).OnComplete([this, first, last] { Arrive(first, last); });
+    RectTweens::Move(coin, Target, flySeconds).WithOwner(*this).OnComplete([this, first, last] {
+        Arrive(first, last);
+    });
 }
 
 void NewFlyCoins::Arrive(bool first, bool last) {

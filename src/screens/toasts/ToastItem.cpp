@@ -3,13 +3,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/graphics/CanvasGroup.h"
+#include "screens/motion/RectTweens.h"
 
 namespace velmora {
 
 void ToastItem::OnEnable() {
     // The goal is the world point above the item taken as a local one: the list lays its items at its own origin,
     // which stands at the world's, so both agree.
-    Tweens::LocalMove(Object(), Object().Position() + Vec3(0.f, rise, 0.f), riseSeconds)
+    RectTweens::LocalMove(Object(), Object().Position() + Vec3(0.f, rise, 0.f), riseSeconds)
         .WithEase(Ease::InSine)
         .WithOwner(*this);
     Tweens::After(*this, fadeDelay, [this] {
