@@ -8,8 +8,8 @@
 namespace velmora {
 
 void ToastItem::OnEnable() {
-    // The goal is the world point above the item taken as a local one: the list lays its items at its own origin,
-    // which stands at the world's, so both agree.
+    // The goal is the world point above the item taken as a local one; the list stands near the world's origin, where
+    // that is a rise of about 100 units.
     RectTweens::LocalMove(Object(), Object().Position() + Vec3(0.f, rise, 0.f), riseSeconds)
         .WithEase(Ease::InSine)
         .WithOwner(*this);
