@@ -8,7 +8,9 @@
 #include "engine/scene/World.h"
 #include "flow/startup/ApplicationScene.h"
 #include "room/popups/SettingViewModel.h"
+#include "screens/toasts/ToastViewModel.h"
 #include "services/ServicesSettings.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AdjustEventHelper.h"
 #include "services/analytics/FacebookEventHelper.h"
 #include "services/tracking/BrightcaskHelper.h"
@@ -32,6 +34,7 @@ int Play(const velmora::LaunchOptions& options) {
     Log::SetVerbose(options.verbose);
     ServicesSettings::Apply(launch.settings);
     SettingViewModel::links = launch.settings.links;
+    AdsManager::showToastByKey = &ToastViewModel::ShowToastByKey;
     ApplicationScene::trackingAppId = launch.settings.tracking.appId;
     ApplicationScene::trackingAppKey = launch.settings.tracking.appKey;
     ApplicationScene::attributionAppToken = launch.settings.attribution.appToken;
