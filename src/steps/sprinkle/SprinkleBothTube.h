@@ -17,7 +17,7 @@ public:
     void Init(std::vector<AssetRef<ObjectTemplate>> candys, SprinkleBothTubeType type, Vec2 scaleRange);
     /// Slides out, empties, and after the slide fills with the new templates and slides back in.
     void ChangeToolReInit(std::vector<AssetRef<ObjectTemplate>> candys, Vec2 scaleRange);
-    void StartSprinkle();
+    void StartSprinkle() override;
 
     SprinkleBothTubeType mType = SprinkleBothTubeType::Left;
 

@@ -17,7 +17,7 @@ public:
 
     /// Empties the tube and fills it quickly with candies of these templates.
     void Init(std::vector<AssetRef<ObjectTemplate>> candys, Vec2 scaleRange);
-    void StartSprinkle();
+    virtual void StartSprinkle();
     /// Ends the pour and puts the tube back where the pour found it.
     void StopSprinkle();
     /// The layer of the candies, which the tube collider takes and nothing else.

@@ -106,7 +106,8 @@ TEST_F(SprinkleTubeTest, CandiesNeverLeaveTheCageWhileTheTubeRestsShakesOrPours)
         StepSeconds(1.5f);
         EXPECT_EQ(Leaked(*tube, low, high), 0) << "filled, side " << side;
         for (int press = 0; press < 20; ++press) {
-            side ? static_cast<SprinkleBothTube*>(tube)->StartSprinkle() : tube->StartSprinkle();
+            tube->StartSprinkle();
+            EXPECT_EQ(tube->tubecollider->isBoth, side) << "side tubes take more often";
             StepSeconds(0.15f);
             tube->StopSprinkle();
             Step(2);
