@@ -1,17 +1,3 @@
-// What every paint pass shares: one quad over the whole target, its texture coordinates running as the target's.
+// What every paint pass shares: a full-screen pass that writes its colour as it is.
 #pragma blend off
-#pragma depth always keep
-#pragma cull off
-
-#ifdef VERTEX
-out vec2 uv;
-void main() {
-    uv = a_uv0;
-    gl_Position = vec4(a_position.xy, 0.0, 1.0);
-}
-#endif
-
-#ifdef FRAGMENT
-in vec2 uv;
-out vec4 fragColor;
-#endif
+#include "FullScreen"
