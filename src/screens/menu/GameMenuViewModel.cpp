@@ -281,6 +281,8 @@ void GameMenuViewModel::RestartEffect() {
         .ThenCall(interstitial);
 }
 
+void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) { curColorToolState = colorToolState; }
+
 void GameMenuViewModel::OnGameStateChanged(BaseGameState* /*oldState*/, BaseGameState* newState) {
     if (dynamic_cast<EnterGameState*>(newState)) {
         SetShowBackHomeButton(true);

@@ -14,6 +14,7 @@ class BaseGameState;
 class BubbleImageGet;
 class CakeRoot;
 class Graphic;
+class ISelectaleState;
 class InputGetter;
 class MeshRenderer;
 class Texture;
@@ -61,6 +62,9 @@ public:
     void BackHome();
     void StartGameByHand();
     void OnGameStateChanged(BaseGameState* oldState, BaseGameState* newState);
+    /// Builds the item bar for a decorating state that offers items, or hides it (null).
+    void PushTool(ISelectaleState* colorToolState);
+    ISelectaleState* CurColorToolState() const { return curColorToolState; }
     Routine FinishLevel(int star);
 
     /// The guest's face for the step as a whole, once per type and step; it also counts the step as done well.
@@ -128,6 +132,7 @@ private:
     Routine ShowOrderDetail();
     void SetRaycasterActive(bool active);
 
+    ISelectaleState* curColorToolState = nullptr;
     bool showBackHomeButton = false;
     bool showRestartButton = false;
     bool showNextButton = false;

@@ -2,6 +2,7 @@
 
 #include "cake/level/SqueezeDefineAsset.h"
 #include "cake/lines/FreeLoftingGenerator.h"
+#include "steps/ISelectaleState.h"
 #include "steps/lines/LineState.h"
 
 namespace velmora {
@@ -9,17 +10,19 @@ namespace velmora {
 /// The cream step: the player pipes cream along the step's guide lines with the piping bag, in the colours of the
 /// selected cream, and tubes that meet are joined. It reports the step and drives the guest's reactions. One per cake
 /// scene, under its `Game`; it serves every cream step of a level.
-class SqueezeState : public LineState<FreeLoftingGenerator> {
+class SqueezeState : public LineState<FreeLoftingGenerator>, public ISelectaleState {
 public:
     Routine EnterState() override;
     Routine LeaveState() override;
     void RestartState() override;
 
-    const SelectableItems* SelectableItems() const { return stepDefine ? stepDefine->SelectItems() : nullptr; }
+    const velmora::SelectableItems* SelectableItems() const override {
+        return stepDefine ? stepDefine->SelectItems() : nullptr;
+    }
     /// The player picked an item: the bag flies out and comes back with it.
-    void OnSelectSelectableItem(const AssetRef<Asset>& item);
-    const AssetRef<LevelDefineAsset>& LevelAsset() const { return levelDefine; }
-    int StepIndex() const { return step; }
+    void OnSelectSelectableItem(const AssetRef<Asset>& item) override;
+    const AssetRef<LevelDefineAsset>& LevelAsset() const override { return levelDefine; }
+    int StepIndex() const override { return step; }
     const AssetRef<SqueezeDefineAsset>& SelectedItem() const { return selectMaterialData; }
 
 protected:
