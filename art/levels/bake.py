@@ -15,9 +15,9 @@ from output import content_file
 STAND = "Models/Tools/CakeStand"
 # Level 1007 gives a crown for the top of its cake: its stand carries a mount at the cake's top.
 CROWNED_STAND, CROWN, CROWN_MOUNT = "Prefabs/CakeStandTopper", "Models/Rewards/Crown", "Topper"
-# The decoration popup shows the crown at a thousand times this scale, in the units of its interface: the crown, 0.7
-# tall from its pick's end, then fills about 420 of them, lowered so that its middle is at the preview's centre.
-CROWN_PREVIEW = {"smallDecorateScale": 0.6, "smallDecorateOffset": [0, -80, 0], "smallDecorateRotate": [15, 0, 0]}
+# The decoration popup shows the crown at a thousand times this scale, in the units of its interface: the crown, about
+# 1.05 tall from its pick's end, then fills about 440 of them, lowered so that its middle is at the preview's centre.
+CROWN_PREVIEW = {"smallDecorateScale": 0.42, "smallDecorateOffset": [0, -170, 0], "smallDecorateRotate": [15, 0, 0]}
 STAR = "DefineData/Sections/StarNozzle"
 TWIST, WAVE, SHELL = "DefineData/Segments/StarTwist", "DefineData/Segments/Wave", "DefineData/Segments/Shell"
 # The decoration that a placement step lays, by the family in its items' keys.

@@ -245,4 +245,6 @@ def crown_topper():
                    for i, colour in zip(range(points), [STRAWBERRY, SKY, MINT, LAVENDER, STRAWBERRY, SKY, MINT]))
     velvet = ball(0.19, 0.13, 0.19).at(y=0.08).paint("#E8456A", "Satin")
     pick = cylinder(0.02, 0.22, 0.005).at(y=-0.2).paint(CREAM, "Glossy")
-    return [node("Crown", (gold + tips.paint(tint(GOLD, 0.3), "Gold") + jewels + velvet + pick).at(y=0.2))]
+    # Big enough to crown a whole cake, and its pick goes a little way into it.
+    crown = (gold + tips.paint(tint(GOLD, 0.3), "Gold") + jewels + velvet + pick).at(y=0.12).scaled(1.5)
+    return [node("Crown", crown)]
