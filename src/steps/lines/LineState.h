@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -28,9 +29,15 @@ public:
     Routine LeaveState() override;
     void RestartState() override;
 
-    /// The tool's attach test: true when the bag now grows or repaints something.
+    /// The tool's attach test: true when the bag now grows or repaints something. A run that ends at once, on a line
+    /// that was covered already, answers false, so the bag is never left holding on to nothing.
     bool FindLine(Vec3 checkPos);
     void StopGeneration();
+    /// Brings the line's point at `startLength` round under the bag and the bag onto it, then grows from there: the
+    /// given fragment, or a new one growing forward.
+    Routine RotateToNextGeneration(int lineIndex, float startLength, Ref<T> fragment);
+    /// Whether the step has a line that runs up the cake's side.
+    bool IsHaveVerticalLine() const;
     float DrawTotalRatio() const { return totalLength > 0.f ? totalFragmentLength / totalLength : 0.f; }
     float GetDrawRatio() const { return ratio; }
     const std::vector<Ref<T>>& LineFragments() const { return lineFragments; }
@@ -46,6 +53,8 @@ protected:
                                   bool negative) = 0;
     virtual void GenerateTo(int lineIndex, T& lineFragment, float targetLength) = 0;
     virtual void ResolveContact(int lineIndex, T& baseFragment, T& contactFragment);
+    /// Gives the covered length the selected item again and puts the bag there; nothing by default.
+    virtual void RepaintColor(int /*lineIndex*/, T& /*lineFragment*/, float /*targetLength*/) {}
     /// The share of the step's lines covered with their preferred item, after a growth of `drawLength` with `item`.
     float UpdateDrawLineRatio(int materialIndex, float drawLength, const LineInfo& lineInfo);
     void ClearDrawLength();
@@ -75,19 +84,33 @@ private:
     static constexpr float frontAngle = 20.f;
     static constexpr float verticalSpeed = 1.f; ///< Length units a second.
     static constexpr float endHapticTime = 0.5f;
+    static constexpr float repaintReach = 0.5f; ///< Of the line's width, either side of it.
+    static constexpr float repaintBack = 0.01f;
+    static constexpr Vec3 approachStep{0.f, 0.f, -0.75f};
+    static constexpr float approachTime = 0.5f;
+    static constexpr float turnTime = 1.f;
 
     int IndexOf(const LineInfo& line) const;
     bool CheckLineInFront(const LineInfo& line) const;
     bool CheckLineFinished(int lineIndex);
     T* CheckContact(const T& fragment, float targetLength) const;
     bool Covers(const T& fragment, float length) const;
-    void StartGeneration(int lineIndex, T& fragment);
+    /// Both answer whether the run still goes on once its first step has run.
+    bool StartGeneration(int lineIndex, T& fragment);
+    bool StartRepaint(int lineIndex, T& fragment, float length);
+    bool IsSteep(const LineInfo& line) const;
     void NextGeneration(int lineIndex);
     void EndGeneration();
     Routine RoundGeneration(int lineIndex, Ref<T> fragment);
     Routine VerticalGeneration(int lineIndex, Ref<T> fragment);
-    bool TryContinue(Vec3 surface);
-    bool TryNewFragment(Vec3 surface);
+    Routine RoundPaintGeneration(int lineIndex, Ref<T> fragment, float length);
+    Routine VerticalPaintGeneration(int lineIndex, Ref<T> fragment, float length);
+    /// A run ends from inside its own routine: it forgets itself, and the turntable and sound settle.
+    void EndRun();
+    /// Each answers nothing when no rule of its own applies, else whether a run still goes on.
+    std::optional<bool> TryRepaint(Vec3 surface);
+    std::optional<bool> TryContinue(Vec3 surface);
+    std::optional<bool> TryNewFragment(Vec3 surface);
     void InitDrawTarget();
     void DrawPaintArea();
     void DrawBand(float top, float bottom, float offset);
