@@ -4,8 +4,11 @@
 #include "cake/lines/FreeLoftingGenerator.h"
 #include "cake/lines/LineGenerator.h"
 #include "cake/lines/PlacementGenerator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Tweens.h"
+#include "engine/scene/World.h"
 #include "flow/game/EnterGameState.h"
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
@@ -13,6 +16,7 @@
 #include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
+#include "screens/tutorial/FingerTutorialGuide.h"
 #include "services/ads/AdsManager.h"
 #include "steps/HintOutline.h"
 
@@ -24,6 +28,8 @@ namespace velmora {
 namespace {
 
 constexpr const char* creamSound = "P001:004";
+constexpr const char* interfaceCameraName = "UI Camera";
+constexpr const char* upwardGuideName = "ShuxiangGuide";
 
 float Flat(Vec3 point) {
     return glm::length(Vec2(point.x, point.z));
@@ -96,8 +102,12 @@ Routine LineState<T>::BaseEnter() {
     co_await Tweens::LocalMove(tool, Vec3(0.f), flyTime);
     squeezeTool->attachedDetectFunction = [this](Vec3 point) { return FindLine(point); };
     squeezeTool->detachEvent.Add(this, &LineState::StopGeneration);
+    squeezeTool->beginDragEvent.Add(this, &LineState::CloseGuide);
+    squeezeTool->beginDragEvent.Add(this, &LineState::CloseShuxiangGuide);
     squeezeTool->SetAllowDrag(true);
     Common::PlaySoundEffect("Common:fly");
+    CheckGuide();
+    CheckShuxiangGuide();
     DrawPaintArea();
 }
 
@@ -122,11 +132,22 @@ Routine LineState<T>::BaseLeave() {
     StopGeneration();
     squeezeTool->attachedDetectFunction = nullptr;
     squeezeTool->detachEvent.Remove(this, &LineState::StopGeneration);
+    squeezeTool->beginDragEvent.Remove(this, &LineState::CloseGuide);
+    squeezeTool->beginDragEvent.Remove(this, &LineState::CloseShuxiangGuide);
     PlayerManager& players = GlobalManager::Instance().GetManager<PlayerManager>(true);
-    if (PlayerDataAsset* record = players.playerData(); record && record->isGuide && !back) {
-        record->isGuide = false;
-        players.Save();
+    if (PlayerDataAsset* record = players.playerData(); record && record->isGuide) {
+        if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance())
+            finger->SetFingerState(false, "", Vec3(0.f), false, true);
+        if (!back) {
+            record->isGuide = false;
+            players.Save();
+        }
     }
+    if (IsHaveVerticalLine())
+        if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance()) {
+            finger->SetFingerState(false, "", Vec3(0.f), false, true);
+            finger->SetArrowState(false, Vec3(0.f));
+        }
     co_await Tweens::LocalMove(squeezeTool->Object(), parkedPosition, flyTime);
     squeezeTool->Object().SetActive(false);
     squeezeTool->ResetToolAppearance();
@@ -480,6 +501,67 @@ template <class T>
 bool LineState<T>::IsHaveVerticalLine() const {
     return stepDefine && std::any_of(stepDefine->lines.begin(), stepDefine->lines.end(),
                                      [](const LineDefine& line) { return line.lineTpye == LineTpye::Vertical; });
+}
+
+template <class T>
+bool LineState<T>::IsGuide() const {
+    const PlayerDataAsset* record = GlobalManager::Instance().GetManager<PlayerManager>(true).playerData();
+    return record && record->isGuide;
+}
+
+template <class T>
+Vec3 LineState<T>::ToInterface(Vec3 worldPoint) {
+    const Camera* main = Camera::Main();
+    const SceneObject* interface = World::Find(interfaceCameraName);
+    const Camera* camera = interface ? interface->Get<Camera>() : nullptr;
+    if (!main || !camera)
+        return worldPoint;
+    return camera->ViewportToWorldPoint(main->WorldToViewportPoint(worldPoint));
+}
+
+template <class T>
+void LineState<T>::CheckGuide() {
+    FingerTutorialGuide* finger = IsGuide() ? FingerTutorialGuide::Instance() : nullptr;
+    if (!finger || !cakeRoot || !cakeRoot->GeneratedObject())
+        return;
+    finger->EnableMoveFinger(ToInterface(squeezeTool->Object().Position()),
+                             ToInterface(cakeRoot->GeneratedObject()->Position()), guideDrags, guideInterval, 0.f,
+                             guideStartOffset, Vec3(0.f));
+}
+
+template <class T>
+void LineState<T>::CloseGuide() {
+    if (!IsGuide())
+        return;
+    if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance())
+        finger->SetFingerState(false, "", Vec3(0.f), false, true);
+}
+
+template <class T>
+void LineState<T>::CheckShuxiangGuide() {
+    if (!IsHaveVerticalLine())
+        return;
+    SceneObject* guide = World::Find(upwardGuideName);
+    SceneObject* from = guide ? guide->Find("StartPos") : nullptr;
+    SceneObject* to = guide ? guide->Find("EndPos") : nullptr;
+    FingerTutorialGuide* finger = FingerTutorialGuide::Instance();
+    if (!from || !to || !finger) {
+        Log::Warning("{} needs \"{}\" with \"StartPos\" and \"EndPos\"", Object().name, upwardGuideName);
+        return;
+    }
+    finger->EnableMoveFinger(ToInterface(from->Position()), ToInterface(to->Position()), guideDrags, guideInterval, 0.f,
+                             upwardOffset, upwardOffset);
+    finger->EnableShowArrow(arrowShowTime, guideInterval, 0.f);
+}
+
+template <class T>
+void LineState<T>::CloseShuxiangGuide() {
+    if (!IsHaveVerticalLine())
+        return;
+    if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance()) {
+        finger->SetFingerState(false, "", Vec3(0.f), false, true);
+        finger->SetArrowState(false, Vec3(0.f));
+    }
 }
 
 // Growing backward, a piece meets only one below it, once its head reaches that one's upper edge.

@@ -38,6 +38,9 @@ public:
     Routine RotateToNextGeneration(int lineIndex, float startLength, Ref<T> fragment);
     /// Whether the step has a line that runs up the cake's side.
     bool IsHaveVerticalLine() const;
+    /// Hide the tutorial hand's demonstrations once the player starts a drag.
+    void CloseGuide();
+    void CloseShuxiangGuide();
     float DrawTotalRatio() const { return totalLength > 0.f ? totalFragmentLength / totalLength : 0.f; }
     float GetDrawRatio() const { return ratio; }
     const std::vector<Ref<T>>& LineFragments() const { return lineFragments; }
@@ -89,6 +92,11 @@ private:
     static constexpr Vec3 approachStep{0.f, 0.f, -0.75f};
     static constexpr float approachTime = 0.5f;
     static constexpr float turnTime = 1.f;
+    static constexpr int guideDrags = 2;
+    static constexpr float guideInterval = 5.f;
+    static constexpr Vec3 guideStartOffset{70.f, 0.f, 0.f};
+    static constexpr Vec3 upwardOffset{60.f, -20.f, 0.f};
+    static constexpr float arrowShowTime = 6.f;
 
     int IndexOf(const LineInfo& line) const;
     bool CheckLineInFront(const LineInfo& line) const;
@@ -116,6 +124,13 @@ private:
     void DrawBand(float top, float bottom, float offset);
     static int GetTargetShapeCount(float height, std::span<const Vec2> targets);
     void DestroyHints();
+    /// The first-time demonstration of a drag from the bag onto the cake.
+    void CheckGuide();
+    /// The demonstration of a drag up the side, every time a step has such a line.
+    void CheckShuxiangGuide();
+    bool IsGuide() const;
+    /// A point of the cake scene where the interface camera shows it.
+    static Vec3 ToInterface(Vec3 worldPoint);
     Vec3 ToWorld(Vec3 cakePoint) const { return cakeRoot->GeneratedObject()->PointToWorld(cakePoint); }
     Vec3 ToCake(Vec3 worldPoint) const { return cakeRoot->GeneratedObject()->PointToLocal(worldPoint); }
 

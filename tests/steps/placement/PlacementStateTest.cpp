@@ -5,8 +5,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "flow/game/CakeSceneTest.h"
+#include "flow/progress/PlayerManager.h"
 #include "flow/settings/GameConfig.h"
 #include "framework/screens/ScreenManager.h"
+#include "screens/tutorial/FingerTutorialGuide.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +19,13 @@ constexpr const char* screens = R"({"name": "UI", "ScreenManager": {"startState"
         {"name": "StageDetail", "tag": "Temporary", "panels": ["StageDetail"]}]},
     "children": [{"name": "MainMenu", "Canvas": {}}, {"name": "GameMenu", "Canvas": {}},
                  {"name": "StageDetail", "Canvas": {}}]})";
+
+constexpr const char* tutorial = R"({"name": "Tutorial", "Canvas": {},
+    "FingerTutorialGuide": {"fingerSkeleton": "Tutorial/Finger", "arrow": "Tutorial/Arrow"},
+    "children": [{"name": "Finger", "UiAnimator": {"animations": "UI/Animations/Finger"}},
+                 {"name": "Arrow", "UiImage": {}, "CanvasGroup": {}}]})";
+constexpr const char* upwardGuide = R"({"name": "ShuxiangGuide", "children": [
+    {"name": "StartPos", "position": [0, 0.1, -1]}, {"name": "EndPos", "position": [0, 0.9, -1]}]})";
 
 constexpr float lowRing = 0.3f;
 constexpr float highRing = 0.6f;
@@ -44,6 +53,8 @@ protected:
         }
         level->targetShape = level->originShape;
         Spawn(screens);
+        finger = Spawn(tutorial).Get<FingerTutorialGuide>();
+        Spawn(upwardGuide);
         camera->tag = "MainCamera";
         camera->Add<Camera>();
         camera->SetPosition({0.f, 0.6f, -4.f});
@@ -99,6 +110,9 @@ protected:
     }
     const LineInfo& Ring(int index) const { return *placement->LineInfos()[static_cast<size_t>(index)]; }
 
+    static PlayerDataAsset& Record() { return *GlobalManager::Instance().GetManager<PlayerManager>(true).playerData(); }
+
+    FingerTutorialGuide* finger = nullptr;
     SqueezeTool* bag = nullptr;
     PlacementState* placement = nullptr;
     PointerEventData pointer;
@@ -225,6 +239,45 @@ TEST_F(PlacementStateTest, RotatingToTheNextRowBringsItsStartUnderTheBagAndGrows
         dishA->cakeRoot->GeneratedObject()->PointToWorld(Vec3(Ring(1).GetLerpTransformIncludeSegment(start)[3]));
     EXPECT_LT(glm::distance(point, bag->Object().Position()), 0.02f) << "the bag sits on the line's point";
     EXPECT_LT(point.z, -0.5f) << "on the side toward the camera, where the bag waits";
+}
+
+TEST_F(PlacementStateTest, TheFirstTimeHandShowsUntilTheFirstDragAndOnlyUntilAStepIsDone) {
+    ASSERT_TRUE(Record().isGuide) << "a new player";
+    EnterPlacementStep();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(finger->FingerVisible()) << "the hand shows the drag onto the cake";
+    EXPECT_FALSE(finger->ArrowVisible()) << "no line runs up the side";
+    HoldOnRing(lowRing, 0.2f);
+    EXPECT_FALSE(finger->FingerVisible()) << "the first drag closes it";
+    EXPECT_TRUE(Record().isGuide) << "until a step is left";
+    HoldOnRing(lowRing, 20.f);
+    HoldOnRing(highRing, 20.f);
+    ASSERT_EQ(Game::GetCurrentState(), step);
+    EXPECT_FALSE(Record().isGuide);
+}
+
+TEST_F(PlacementStateTest, LeavingByBackHomeKeepsTheFirstTimeHand) {
+    EnterPlacementStep();
+    menu->BackHome();
+    ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
+    EXPECT_TRUE(Record().isGuide);
+    EXPECT_FALSE(finger->FingerVisible());
+}
+
+TEST_F(PlacementStateTest, AStepWithALineUpTheSideShowsTheUpwardDragEveryTime) {
+    Record().isGuide = false;
+    LineDefine& upward = level->steps[0].lines[1];
+    upward.lineTpye = LineTpye::Vertical;
+    upward.startPos = {0.f, 0.1f, 1.f};
+    upward.height = 0.6f;
+    upward.placementSpacing = 0.35f;
+    EnterPlacementStep();
+    StepSeconds(0.1f);
+    EXPECT_TRUE(finger->FingerVisible());
+    EXPECT_TRUE(finger->ArrowVisible());
+    HoldOnRing(lowRing, 0.2f);
+    EXPECT_FALSE(finger->FingerVisible());
+    EXPECT_FALSE(finger->ArrowVisible());
 }
 
 } // namespace
