@@ -241,6 +241,56 @@ TEST_F(PlacementStateTest, RotatingToTheNextRowBringsItsStartUnderTheBagAndGrows
     EXPECT_LT(point.z, -0.5f) << "on the side toward the camera, where the bag waits";
 }
 
+// A row growing down meets only a row below it, when its head reaches that row's upper edge; a row above its far end
+// is no meeting.
+TEST_F(PlacementStateTest, ARowGrowingDownMeetsOnlyTheRowBelowItAndStopsAtItsEdge) {
+    Record().isGuide = false;
+    LineDefine& upward = level->steps[0].lines[1];
+    upward.lineTpye = LineTpye::Vertical;
+    upward.startPos = {0.f, 0.05f, 1.f};
+    upward.height = 0.7f;
+    upward.placementSpacing = 0.05f;
+    EnterPlacementStep();
+    dishA->orginSpeed = 0.f;
+    dishA->ResetSpeed();
+    const LineInfo& line = Ring(1);
+    SceneObject& body = *dishA->cakeRoot->GeneratedObject();
+    const Vec3 foot = body.PointToWorld(line.pointList.front());
+    SceneObject& cake = dishA->cakeRoot->Object();
+    const float turn = SignedAngle({foot.x, 0.f, foot.z}, {0.f, 0.f, -1.f}, axisY);
+    cake.SetLocalEuler(cake.LocalEuler() + Vec3(0.f, turn, 0.f));
+    const float total = line.totalLength;
+    const auto touch = [&](float length) {
+        return placement->FindLine(body.PointToWorld(Vec3(line.GetLerpTransform(length)[3])));
+    };
+    const auto grow = [&](float length, float seconds) {
+        ASSERT_TRUE(touch(length));
+        StepSeconds(seconds);
+        placement->StopGeneration();
+    };
+    grow(0.02f * total, 0.05f);
+    grow(0.95f * total, 0.05f);
+    grow(0.42f * total, 0.25f);
+    ASSERT_EQ(placement->LineFragments().size(), 3u);
+    const PlacementGenerator& below = *placement->LineFragments()[0];
+    const PlacementGenerator& above = *placement->LineFragments()[1];
+    const PlacementGenerator& middle = *placement->LineFragments()[2];
+    const float aboveStart = above.edgeStartLength();
+    // Only the middle row's lower edge is within reach of the touch there.
+    ASSERT_LT(below.edgeEndLength(), middle.edgeStartLength() - 0.2f);
+    ASSERT_GT(middle.edgeEndLength(), middle.edgeStartLength() + 0.2f);
+    ASSERT_GT(aboveStart, middle.edgeStartLength() + 0.2f);
+
+    ASSERT_TRUE(touch(middle.edgeStartLength())) << "taken up again at its lower edge, growing down";
+    EXPECT_TRUE(middle.negative);
+    ASSERT_TRUE(StepUntil([this] { return !placement->IsGenerating(); }, 2.f));
+    EXPECT_TRUE(middle.finished);
+    EXPECT_NEAR(middle.edgeStartLength(), below.edgeEndLength(), 1e-4f) << "down to the edge of the row below";
+    EXPECT_EQ(above.edgeStartLength(), aboveStart) << "the row above is left alone";
+    EXPECT_FALSE(above.finished);
+    EXPECT_FALSE(below.finished);
+}
+
 TEST_F(PlacementStateTest, TheFirstTimeHandShowsUntilTheFirstDragAndOnlyUntilAStepIsDone) {
     ASSERT_TRUE(Record().isGuide) << "a new player";
     EnterPlacementStep();
