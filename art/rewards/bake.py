@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Makes what the levels' rewards show: the three reward cakes (Unlock/Cakeshape_*), the progress icons of all ten
 rewards (Icon/Account_Grogress<N> and the pale outline behind each, Icon/Account_Plan<N>) and the two clips of a tool at
-work (Unlock/Blade, the knife smoothing cream; Unlock/Spray_Gun, the can colouring a cake).
+work (Unlock/Blade, the knife smoothing cream; Unlock/Spray_Gun, the can colouring a cake), upright like a phone's
+screen.
 
 The pictures and the clips' frames are drawn by Blender with the model kit (scenes.py); the posed figures and the stands
 themselves are models of art/models/rewards.py."""
@@ -20,7 +21,7 @@ from output import content_file
 
 HERE = Path(__file__).resolve().parent
 ART = HERE.parent
-CLIP_SIZE = 320
+CLIP_SIZE = (336, 512)
 CLIP_RATE = 24
 CLIP_QUALITY = 6
 ICON_SIZE = 256
@@ -115,12 +116,13 @@ def write_icons(folder):
 
 def backdrop(size):
     """A soft wash from top to bottom, as behind the cake in the game."""
+    width, height = size
     top, bottom = (tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5)) for colour in CLIP_BACKGROUND)
-    column = Image.new("RGB", (1, size))
-    for y in range(size):
-        t = y / (size - 1)
+    column = Image.new("RGB", (1, height))
+    for y in range(height):
+        t = y / (height - 1)
         column.putpixel((0, y), tuple(round(a + (b - a) * t) for a, b in zip(top, bottom)))
-    return column.resize((size, size))
+    return column.resize((width, height))
 
 
 def write_clips(folder):

@@ -15,12 +15,13 @@ from kit.catalogue import entries
 from kit.studio import photograph
 
 FRAMES = 48
-FRAME_SIZE = 320
+# Upright, as the screen of a phone that shows the tool at work.
+FRAME_SIZE = (336, 512)
 ICON_SIZE = 256
 CREAM_PINK = "#FFD3DF"
 PAINT_LOW, PAINT_HIGH = "#FF8FB1", "#B9A2F0"
 CAKE_RADIUS, CAKE_HEIGHT = 0.82, 0.9
-CLIP_VIEW = (np.array([0.0, 0.55, 0.0]), 2.7)
+CLIP_VIEW = (np.array([0.0, 0.5, 0.0]), 3.9)
 # Progress icons by their number in the reward table, and what each shows.
 ICONS = {"01": "Blade", "014": "Unlock/Action_S5_05", "04": "Spray_Gun", "012": "Unlock/Action_Princess",
          "010": "Cakeshape_iceCream", "08": "Unlock/Action_New_New", "011": "Cakeshape_Cactus",
