@@ -171,6 +171,28 @@ TEST_F(CakeRootTest, AFinishedCakeGrowsEveryLineWithItsPreferredItem) {
     EXPECT_EQ(sprinkles, 100) << "on the body itself, not in the candy root";
 }
 
+TEST_F(CakeRootTest, AFinishedCreamStepWithoutItsCrossSectionIsReportedAndLeftOut) {
+    auto level = Level(3);
+    auto cream = MakeAsset<SqueezeDefineAsset>();
+    cream->vertextColors.resize(1);
+    StepDefine& piping = level->steps[1];
+    piping.stepType = StepType::Squeeze;
+    piping.squeezes = {cream};
+    piping.lines.resize(1);
+    piping.lines[0].startPos = {0.f, 0.05f, 1.f};
+    StepDefine& sprinkling = level->steps[2];
+    sprinkling.stepType = StepType::Sprinkle;
+    sprinkling.sprinkeles = {MakeAsset<SprinkleDefineAsset>()};
+    sprinkling.sprinkeles[0]->objectPrefabs = {MakeAsset<ObjectTemplate>(std::make_unique<SceneObject>("Dot"))};
+
+    CakeRoot& root = Root();
+    const RoutineHandle build = Build(root, level, true);
+    EXPECT_EQ(FramesOf(build), 5);
+    EXPECT_TRUE(errors.Take("sectionDefineAsset"));
+    EXPECT_FALSE(root.GeneratedObject()->Find("Lofting0"));
+    EXPECT_TRUE(root.GeneratedObject()->Find("Dot")) << "the later steps are still replayed";
+}
+
 TEST_F(CakeRootTest, PaintWaitsForTheStencilToLeaveAndEveryPassSharesOneTexture) {
     static std::vector<std::string> calls;
     static std::vector<const Texture*> textures;
