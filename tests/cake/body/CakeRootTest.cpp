@@ -291,5 +291,25 @@ TEST_F(CakeRootTest, TheTurntableTurnsTheCakeAndSlowsFarFromTheAxis) {
     EXPECT_FLOAT_EQ(dish.rotateSpeed, 60.f);
 }
 
+TEST_F(CakeRootTest, TheBodyIsAMeshNamedAfterTheLevelWithAPartPerTierOnTheObjectsRenderer) {
+    const auto level = Level();
+    SceneObject& object = SceneObject::Create("Body");
+    const CakeBodyMesh built = CakeMeshGenerator::Generate(object, *level, level->targetShape);
+    const MeshRenderer* renderer = object.Get<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh);
+    EXPECT_EQ(renderer->mesh->name, "1001");
+    EXPECT_EQ(renderer->mesh->SubmeshCount(), 2);
+    EXPECT_EQ(renderer->mesh->positions, built.vertices);
+    EXPECT_EQ(renderer->mesh->uv1, built.heightUV);
+    EXPECT_TRUE(renderer->mesh->uv0.empty()) << "the paint layout writes the first set later";
+    EXPECT_NEAR(built.controlPositions.front().z, 0.6f, 1e-6f) << "radii from the outline given";
+    EXPECT_NEAR(built.controlPositions.back().y, 0.5f, 1e-6f) << "height from the uncut outline";
+
+    CakeRoot& root = Root();
+    FramesOf(Build(root, level, false));
+    EXPECT_EQ(root.BodyRenderer()->mesh, root.CakeMesh());
+    EXPECT_EQ(root.CakeMesh()->name, "1001");
+}
+
 } // namespace
 } // namespace velmora
