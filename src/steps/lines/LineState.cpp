@@ -106,6 +106,8 @@ Routine LineState<T>::LeaveState() {
 
 template <class T>
 Routine LineState<T>::BaseLeave() {
+    if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
+        menu->PushTool(nullptr);
     const bool back = IsBack();
     if (!back)
         GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
