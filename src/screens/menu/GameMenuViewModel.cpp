@@ -94,8 +94,8 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("StageLevelHeadIcon", [] { return HeadIconOfCurrentGuest(); });
     properties.Write("ScreenToolInput", [this](Component* element) { screenToolInput = element; });
     properties.Read("ScreenToolInputGetter", [this] { return ScreenToolInputGetter(); });
-    properties.Write("SplashImage", [this](Graphic* image) {
-        if (image)
+    properties.Write("SplashImage", [this](Component* element) {
+        if (Graphic* image = element ? element->Object().Get<Graphic>() : nullptr)
             splashImage = image;
     });
     properties.Read("EmojiParticle", [this] { return emojiParticle; });
