@@ -86,6 +86,11 @@ void FingerTutorialGuide::ApplyArrow() {
         arrowCanvasGroup->alpha = forceHideArrowDic.empty() && arrowState ? 1.f : 0.f;
 }
 
+void FingerTutorialGuide::OnDestroy() {
+    if (instance.Get() == this)
+        instance = nullptr;
+}
+
 bool FingerTutorialGuide::FingerVisible() const {
     return fingerSkeleton && fingerSkeleton->Object().IsActive() && fingerSkeleton->Alpha() > 0.f;
 }

@@ -55,6 +55,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     static constexpr float dragSeconds = 2.f;

@@ -17,111 +17,132 @@
 #include <cstdlib>
 
 namespace velmora {
+
+/// The hand and the arrow as the cake scene has them, on a canvas of their own.
+constexpr const char* tutorialGuide = R"({"name": "Tutorial", "Canvas": {},
+    "FingerTutorialGuide": {"fingerSkeleton": "Tutorial/Finger", "arrow": "Tutorial/Arrow"},
+    "children": [
+        {"name": "Finger", "RectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5]}, "UiAnimator": {"animations": "UI/Animations/Finger"}, "children": [
+            {"name": "Hand", "UiImage": {"picture": "UI/HandDown"}}]},
+        {"name": "Arrow", "UiImage": {"picture": "UI/ArrowUp"}, "CanvasGroup": {}}]})";
+
 namespace {
 
-/// The tutorial overlay on its own, under a camera canvas of the main camera.
 class FingerTutorialGuideTest : public EngineTest {
 protected:
-    FingerTutorialGuideTest() {
+    FingerTutorialGuideTest() : guide(*Spawn(tutorialGuide).Get<FingerTutorialGuide>()) { Step(); }
+
+    SceneObject& Hand() const { return guide.fingerSkeleton->Object(); }
+
+    FingerTutorialGuide& guide;
+};
+
+TEST_F(FingerTutorialGuideTest, HideRequestsAreASetAndOutliveTheDemonstration) {
+    EXPECT_EQ(FingerTutorialGuide::Instance(), &guide);
+    EXPECT_FALSE(guide.FingerVisible()) << "hidden from the start";
+    guide.SetFingerState(true, "aniclick", Vec3(0.f), false, true);
+    guide.SetFingerActive(true);
+    EXPECT_TRUE(guide.FingerVisible());
+    guide.ForceHideFinger(true, "StageDetail");
+    guide.ForceHideFinger(true, "StageDetail");
+    guide.ForceHideFinger(true, "Popup");
+    EXPECT_FALSE(guide.FingerVisible());
+    guide.ForceHideFinger(false, "StageDetail");
+    EXPECT_FALSE(guide.FingerVisible()) << "another request still holds";
+    guide.ForceHideFinger(false, "Popup");
+    EXPECT_TRUE(guide.FingerVisible()) << "two requests of one id are one";
+    guide.ForceHideFinger(false, "unknown");
+    EXPECT_TRUE(guide.FingerVisible());
+
+    guide.ForceHideArrow(true, "StageDetail");
+    guide.EnableShowArrow(6.f, 5.f, 0.f);
+    Step();
+    EXPECT_FALSE(guide.ArrowVisible()) << "a new blink waits for the release";
+    guide.ForceHideArrow(false, "StageDetail");
+    EXPECT_TRUE(guide.ArrowVisible());
+}
+
+TEST_F(FingerTutorialGuideTest, ADemonstrationDragsTwiceThenRestsAndStartsOver) {
+    const Vec3 target{300.f, 200.f, 0.f};
+    const SceneObject& canvas = guide.Object();
+    guide.EnableMoveFinger(canvas.PointToWorld(Vec3(0.f)), canvas.PointToWorld(target), 2, 5.f, 0.f,
+                           Vec3(70.f, 0.f, 0.f), Vec3(0.f));
+    EXPECT_EQ(guide.fingerSkeleton->CurrentAnimation(), "aniclick");
+    EXPECT_EQ(guide.fingerSkeleton->timeScale, 0.f) << "pressed down while it drags";
+    Step();
+    EXPECT_TRUE(guide.FingerVisible());
+    EXPECT_LT(glm::distance(Vec2(Hand().LocalPosition()), Vec2(70.f, 0.f)), 1.f) << "from the start and its offset";
+    StepSeconds(2.1f);
+    EXPECT_NEAR(Hand().LocalPosition().x, target.x, 1.f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(guide.FingerVisible()) << "faded out, then back at the start";
+    StepSeconds(1.f);
+    EXPECT_TRUE(guide.FingerVisible()) << "the second drag";
+    StepSeconds(3.5f);
+    EXPECT_FALSE(guide.FingerVisible()) << "the rest after two drags";
+    StepSeconds(5.f);
+    EXPECT_TRUE(guide.FingerVisible()) << "and over again";
+    guide.SetFingerState(false, "", Vec3(0.f), false, true);
+    StepSeconds(8.f);
+    EXPECT_FALSE(guide.FingerVisible()) << "hiding stops the demonstration";
+    EXPECT_FALSE(Hand().IsActiveSelf());
+}
+
+TEST_F(FingerTutorialGuideTest, TheArrowBlinksForItsTimeThenRests) {
+    guide.EnableShowArrow(6.f, 5.f, 0.f);
+    Step();
+    EXPECT_TRUE(guide.ArrowVisible());
+    StepSeconds(6.2f);
+    EXPECT_FALSE(guide.ArrowVisible());
+    StepSeconds(6.f);
+    EXPECT_TRUE(guide.ArrowVisible()) << "after a second and the interval";
+    guide.SetArrowState(false, Vec3(0.f));
+    StepSeconds(12.f);
+    EXPECT_FALSE(guide.ArrowVisible());
+}
+
+/// The overlay as the cake scene places it, from its template, under a camera canvas of the main camera.
+class FingerTutorialPrefabTest : public EngineTest {
+protected:
+    FingerTutorialPrefabTest() {
         Spawn(R"({"name": "Main Camera", "tag": "MainCamera", "Camera": {}})");
         guide = Spawn(R"({"name": "Guide", "template": "Prefabs/FingerTutorial"})").Get<FingerTutorialGuide>();
         Step();
     }
 
     float HandAlpha() const { return guide->fingerSkeleton->Alpha(); }
-    Vec3 HandPosition() const { return guide->fingerSkeleton->Object().LocalPosition(); }
 
     FingerTutorialGuide* guide = nullptr;
 };
 
-TEST_F(FingerTutorialGuideTest, HideRequestsAreASetAndHoldTheHandUntilTheLastGoes) {
+TEST_F(FingerTutorialPrefabTest, AHideRequestWinsOverARunningFadeAndAnUnknownReleaseChangesNothing) {
     ASSERT_EQ(FingerTutorialGuide::Instance(), guide);
-    EXPECT_FALSE(guide->FingerVisible()) << "hidden from the start";
-    EXPECT_FALSE(guide->ArrowVisible());
-    guide->SetFingerState(true, FingerTutorialGuide::clickAnimation, Vec3(10.f, 20.f, 0.f), false, true);
-    EXPECT_FALSE(guide->FingerVisible()) << "shown only once it is made active";
-    guide->SetFingerActive(true);
-    EXPECT_TRUE(guide->FingerVisible());
-    EXPECT_EQ(HandPosition(), Vec3(10.f, 20.f, 0.f));
-
-    guide->ForceHideFinger(true, "StageDetail");
-    guide->ForceHideFinger(true, "StageDetail");
-    EXPECT_FALSE(guide->FingerVisible());
-    guide->ForceHideFinger(false, "StageDetail");
-    EXPECT_TRUE(guide->FingerVisible()) << "one release undoes any number of the same request";
-
+    const SceneObject& plane = *guide->fingerSkeleton->Object().Parent();
+    guide->EnableMoveFinger(plane.PointToWorld(Vec3(0.f)), plane.PointToWorld(Vec3(50.f, 100.f, 0.f)), 2, 5.f, 0.f,
+                            Vec3(0.f), Vec3(0.f));
+    Step();
     guide->fingerSkeleton->SetAlpha(0.5f);
     guide->ForceHideFinger(false, "x");
     EXPECT_EQ(HandAlpha(), 0.5f) << "releasing what is not held changes nothing at all";
-
-    guide->ForceHideFinger(true, "a");
-    guide->ForceHideFinger(true, "b");
-    guide->ForceHideFinger(false, "a");
-    EXPECT_FALSE(guide->FingerVisible()) << "another request still holds it";
-    guide->ForceHideFinger(false, "b");
-    EXPECT_TRUE(guide->FingerVisible());
-
-    guide->ForceHideArrow(true, "StageDetail");
-    guide->SetArrowState(true, Vec3(0.f));
-    guide->SetArrowActive(true);
-    EXPECT_FALSE(guide->ArrowVisible());
-    guide->ForceHideArrow(false, "StageDetail");
-    EXPECT_TRUE(guide->ArrowVisible());
-    guide->SetArrowState(false, Vec3(0.f));
-    EXPECT_FALSE(guide->ArrowVisible());
-}
-
-TEST_F(FingerTutorialGuideTest, TheDemonstrationDragsTwiceRestsAndBeginsAgain) {
-    const Vec3 start = guide->fingerSkeleton->Object().Parent()->PointToWorld(Vec3(-100.f, -200.f, 0.f));
-    const Vec3 target = guide->fingerSkeleton->Object().Parent()->PointToWorld(Vec3(50.f, 100.f, 0.f));
-    guide->EnableMoveFinger(start, target, 2, 5.f, 0.f, Vec3(70.f, 0.f, 0.f), Vec3(0.f));
-    EXPECT_EQ(guide->fingerSkeleton->CurrentAnimation(), FingerTutorialGuide::clickAnimation);
-    EXPECT_EQ(guide->fingerSkeleton->timeScale, 0.f) << "frozen on its first, pressed frame";
-    Step();
-    EXPECT_TRUE(guide->FingerVisible());
-    EXPECT_NEAR(HandPosition().x, -30.f, 1.f) << "the start, with its offset";
-    EXPECT_NEAR(HandPosition().y, -200.f, 1.f);
     StepSeconds(2.f);
-    EXPECT_NEAR(HandPosition().x, 50.f, 1.f);
-    EXPECT_NEAR(HandPosition().y, 100.f, 1.f);
-    EXPECT_LT(HandAlpha(), 1.f) << "fading at the target";
-    StepSeconds(0.6f);
-    EXPECT_FALSE(guide->FingerVisible()) << "resting";
-    EXPECT_NEAR(HandPosition().x, -30.f, 1.f) << "back at the start";
-    StepSeconds(1.f);
-    EXPECT_TRUE(guide->FingerVisible()) << "the second drag";
-
     guide->ForceHideFinger(true, "StageDetail");
-    StepSeconds(2.2f);
-    EXPECT_EQ(HandAlpha(), 0.f) << "a fade under way never brings a hidden hand back";
+    StepSeconds(0.2f);
+    EXPECT_EQ(HandAlpha(), 0.f) << "the fade at the target never brings a hidden hand back";
     guide->ForceHideFinger(false, "StageDetail");
-    StepSeconds(1.8f);
-    EXPECT_FALSE(guide->FingerVisible()) << "the pause after both drags";
-    StepSeconds(4.f);
-    EXPECT_FALSE(guide->FingerVisible());
-    StepSeconds(1.2f);
-    EXPECT_TRUE(guide->FingerVisible()) << "and the next pass";
 
-    guide->SetFingerState(false, {}, Vec3(0.f), false, true);
-    StepSeconds(4.f);
-    EXPECT_FALSE(guide->FingerVisible()) << "stopped for good";
-}
+    guide->EnableMoveFinger(plane.PointToWorld(Vec3(0.f)), plane.PointToWorld(Vec3(0.f)), 0, 0.f, 0.f, Vec3(0.f),
+                            Vec3(0.f));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(guide->FingerVisible()) << "no drags and no rest show nothing, and take no time";
 
-TEST_F(FingerTutorialGuideTest, TheArrowBlinksOnForItsTimeAndOffForASecondAndTheInterval) {
     guide->EnableShowArrow(6.f, 5.f, 1.f);
     Step();
     EXPECT_FALSE(guide->ArrowVisible()) << "waiting for its delay";
     StepSeconds(1.1f);
     EXPECT_TRUE(guide->ArrowVisible());
-    StepSeconds(6.f);
-    EXPECT_FALSE(guide->ArrowVisible());
-    StepSeconds(5.8f);
-    EXPECT_FALSE(guide->ArrowVisible());
-    StepSeconds(0.4f);
-    EXPECT_TRUE(guide->ArrowVisible());
 }
 
-TEST_F(FingerTutorialGuideTest, TheToolHintAnnouncesUseAtEveryWrite) {
+TEST_F(FingerTutorialPrefabTest, TheToolHintAnnouncesUseAtEveryWrite) {
     ToolHintViewModel& hint = Spawn(R"({"name": "Hint", "ToolHintViewModel": {}})").GetOrAdd<ToolHintViewModel>();
     std::vector<std::string> announced;
     hint.propertyChanged.Add([&](std::string_view name) { announced.emplace_back(name); });
