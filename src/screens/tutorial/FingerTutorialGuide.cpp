@@ -1,6 +1,5 @@
 #include "screens/tutorial/FingerTutorialGuide.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
@@ -25,15 +24,46 @@ void FingerTutorialGuide::Describe(Fields& fields) {
 
 void FingerTutorialGuide::OnCreate() {
     instance = this;
-    forceHideDic.clear();
-    forceHideArrowDic.clear();
     if (arrow)
         arrowCanvasGroup = arrow->Get<CanvasGroup>();
 }
 
 void FingerTutorialGuide::OnStart() {
-    SetFingerState(false, {}, Vec3(0.f), false, true);
+    SetFingerState(false, "", Vec3(0.f), false, true);
     SetArrowState(false, Vec3(0.f));
+}
+
+void FingerTutorialGuide::OnDestroy() {
+    if (instance.Get() == this)
+        instance = nullptr;
+}
+
+bool FingerTutorialGuide::FingerVisible() const {
+    return fingerSkeleton && fingerSkeleton->Object().IsActiveSelf() && fingerSkeleton->Alpha() > 0.f;
+}
+
+bool FingerTutorialGuide::ArrowVisible() const {
+    return arrow && arrow->IsActiveSelf() && arrowCanvasGroup && arrowCanvasGroup->alpha > 0.f;
+}
+
+void FingerTutorialGuide::ApplyFinger() {
+    if (fingerSkeleton)
+        fingerSkeleton->SetColor(Color::white.WithAlpha(forceHideDic.empty() && fingerState ? 1.f : 0.f));
+}
+
+void FingerTutorialGuide::ApplyArrow() {
+    if (arrowCanvasGroup)
+        arrowCanvasGroup->alpha = forceHideArrowDic.empty() && arrowState ? 1.f : 0.f;
+}
+
+void FingerTutorialGuide::SetFingerActive(bool active) {
+    fingerState = active;
+    ApplyFinger();
+}
+
+void FingerTutorialGuide::SetArrowActive(bool active) {
+    arrowState = active;
+    ApplyArrow();
 }
 
 void FingerTutorialGuide::SetFingerState(bool enable, const std::string& animName, Vec3 pos, bool loop, bool isPlay) {
@@ -58,45 +88,9 @@ void FingerTutorialGuide::SetArrowState(bool enable, Vec3 pos) {
         return;
     Tweens::Kill(*arrow);
     SetArrowActive(false);
-    if (!enable) {
-        arrow->SetActive(false);
-        return;
-    }
-    arrow->SetActive(true);
-    RectTweens::SetLocalPosition(*arrow, pos);
-}
-
-void FingerTutorialGuide::SetFingerActive(bool active) {
-    fingerState = active;
-    ApplyFinger();
-}
-
-void FingerTutorialGuide::SetArrowActive(bool active) {
-    arrowState = active;
-    ApplyArrow();
-}
-
-void FingerTutorialGuide::ApplyFinger() {
-    if (fingerSkeleton)
-        fingerSkeleton->SetColor(Color::white.WithAlpha(forceHideDic.empty() && fingerState ? 1.f : 0.f));
-}
-
-void FingerTutorialGuide::ApplyArrow() {
-    if (arrowCanvasGroup)
-        arrowCanvasGroup->alpha = forceHideArrowDic.empty() && arrowState ? 1.f : 0.f;
-}
-
-void FingerTutorialGuide::OnDestroy() {
-    if (instance.Get() == this)
-        instance = nullptr;
-}
-
-bool FingerTutorialGuide::FingerVisible() const {
-    return fingerSkeleton && fingerSkeleton->Object().IsActive() && fingerSkeleton->Alpha() > 0.f;
-}
-
-bool FingerTutorialGuide::ArrowVisible() const {
-    return arrow && arrow->IsActive() && arrowCanvasGroup && arrowCanvasGroup->alpha > 0.f;
+    arrow->SetActive(enable);
+    if (enable)
+        RectTweens::SetLocalPosition(*arrow, pos);
 }
 
 void FingerTutorialGuide::EnableShowArrow(float showtime, float interval, float delayTime) {
@@ -115,8 +109,7 @@ void FingerTutorialGuide::EnableShowArrow(float showtime, float interval, float 
             if (self)
                 self->SetArrowActive(false);
         })
-        .ThenWait(restSeconds)
-        .ThenWait(interval)
+        .ThenWait(restTime + interval)
         .WithLoops(Tween::forever)
         .WithDelay(delayTime);
 }
@@ -128,37 +121,34 @@ void FingerTutorialGuide::EnableMoveFinger(Vec3 startWorldPos, Vec3 targetWorldP
     SetFingerState(true, clickAnimation, origin, false, false);
     if (!fingerSkeleton)
         return;
-    UiAnimator& finger = *fingerSkeleton;
-    Tweens::Kill(finger);
+    SceneObject& hand = fingerSkeleton->Object();
+    Tweens::Kill(*fingerSkeleton);
     // A pass without drags and without a rest would loop in no time at all.
     if (time <= 0 && interval <= 0.f)
         return;
     Ref<FingerTutorialGuide> self = this;
-    SceneObject& hand = finger.Object();
-    Sequence sequence = Tweens::Chain(finger);
-    for (int drag = 0; drag < time; ++drag) {
-        sequence
+    Sequence demonstration = Tweens::Chain(*fingerSkeleton);
+    for (int i = 0; i < time; ++i)
+        demonstration
             .ThenCall([self] {
                 if (self)
                     self->SetFingerActive(true);
             })
-            .Then(RectTweens::LocalMove(hand, target, dragSeconds).WithEase(Ease::InOutSine))
+            .Then(RectTweens::LocalMove(hand, target, dragTime).WithEase(Ease::InOutSine))
             // The fade gives way to a hide request that comes while it runs.
-            .Then(Tweens::Value(finger, 1.f, 0.f, fadeSeconds,
+            .Then(Tweens::Value(*fingerSkeleton, 1.f, 0.f, fadeTime,
                                 [self](float alpha) {
                                     if (self && self->forceHideDic.empty() && self->fingerSkeleton)
-                                        self->fingerSkeleton->SetColor(Color::white.WithAlpha(alpha));
+                                        self->fingerSkeleton->SetAlpha(alpha);
                                 }))
             .ThenCall([self, origin] {
-                if (!self)
+                if (!self || !self->fingerSkeleton)
                     return;
                 self->SetFingerActive(false);
-                if (self->fingerSkeleton)
-                    RectTweens::SetLocalPosition(self->fingerSkeleton->Object(), origin);
+                RectTweens::SetLocalPosition(self->fingerSkeleton->Object(), origin);
             })
-            .ThenWait(restSeconds);
-    }
-    sequence.ThenWait(interval).WithLoops(Tween::forever).WithDelay(delayTime);
+            .ThenWait(restTime);
+    demonstration.ThenWait(interval).WithLoops(Tween::forever).WithDelay(delayTime);
 }
 
 Vec3 FingerTutorialGuide::GetInversePos(Vec3 worldPos) const {
@@ -169,8 +159,7 @@ Vec3 FingerTutorialGuide::GetInversePos(Vec3 worldPos) const {
 }
 
 void FingerTutorialGuide::ForceHideFinger(bool hide, const std::string& id) {
-    const bool held = forceHideDic.contains(id);
-    if (hide == held)
+    if (hide == forceHideDic.contains(id))
         return;
     if (hide)
         forceHideDic[id] = true;
@@ -180,8 +169,7 @@ void FingerTutorialGuide::ForceHideFinger(bool hide, const std::string& id) {
 }
 
 void FingerTutorialGuide::ForceHideArrow(bool hide, const std::string& id) {
-    const bool held = forceHideArrowDic.contains(id);
-    if (hide == held)
+    if (hide == forceHideArrowDic.contains(id))
         return;
     if (hide)
         forceHideArrowDic[id] = true;

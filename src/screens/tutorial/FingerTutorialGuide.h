@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Tween.h"
 
 #include <map>
 #include <string>
@@ -11,35 +11,32 @@ namespace velmora {
 class CanvasGroup;
 class UiAnimator;
 
-/// The cake scene's tutorial hand, which demonstrates a drag from one point to another, and its blinking arrow. The
-/// line steps show them the first time the player meets a line; hide requests, kept by id, suppress either one for as
-/// long as any is held, so that several reasons to hide can overlap without ending a demonstration. One per cake
-/// scene, on the overlay "Prefabs/FingerTutorial", living as long as the scene; callers reach it through `Instance`.
+/// The tutorial hand that shows the player a drag from one point to another, and a blinking arrow. Hide requests are
+/// kept by id, so that several reasons to hide can overlap without switching a demonstration off: while any request is
+/// held the figure stays invisible, and it shows again as soon as the last one is released. One per cake scene, on the
+/// interface camera's canvas of "Prefabs/FingerTutorial", living as long as the scene; the line steps drive it
+/// through `Instance`.
 class FingerTutorialGuide : public Component {
 public:
-    static constexpr const char* prefabPath = "Prefabs/FingerTutorial";
     static constexpr const char* clickAnimation = "aniclick";
 
-    /// The registered guide, or the first found in the scene; logs and answers null when there is none.
+    /// The registered guide, or the first found in the scene; logs and answers null without one.
     static FingerTutorialGuide* Instance();
 
     void Describe(Fields& fields) override;
 
-    /// Stops the hand's demonstration; shows it frozen on the animation's first frame unless `isPlay`, or hides it.
-    /// Shown, it stays invisible until `SetFingerActive(true)`.
+    /// Shows the hand at a local position, playing an animation or frozen on its first frame, or hides it. A shown
+    /// hand stays invisible until `SetFingerActive(true)`.
     void SetFingerState(bool enable, const std::string& animName, Vec3 pos, bool loop, bool isPlay);
-    /// Stops the arrow's blinking; shows it at the local position, or hides it.
     void SetArrowState(bool enable, Vec3 pos);
     void SetFingerActive(bool active);
     void SetArrowActive(bool active);
-    /// The arrow blinks without end: `showtime` seconds on, then 1 s and `interval` more off; it begins after
-    /// `delayTime`.
+    /// Blinks the arrow: visible for `showtime`, then hidden for a second and `interval` more, over and over.
     void EnableShowArrow(float showtime, float interval, float delayTime);
-    /// The hand drags from the start to the target `time` times, rests `interval` seconds and begins again, without
-    /// end; the first pass begins after `delayTime`. Both points are world points of the interface camera.
+    /// Demonstrates `time` drags between the two world points, then rests for `interval`, over and over.
     void EnableMoveFinger(Vec3 startWorldPos, Vec3 targetWorldPos, int time, float interval, float delayTime,
                           Vec3 startOffset, Vec3 targetOffset);
-    /// The point in the space of the hand's parent, on its plane.
+    /// The world point in the space of the hand's parent, on its plane.
     Vec3 GetInversePos(Vec3 worldPos) const;
     void ForceHideFinger(bool hide, const std::string& id);
     void ForceHideArrow(bool hide, const std::string& id);
@@ -58,9 +55,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static constexpr float dragSeconds = 2.f;
-    static constexpr float fadeSeconds = 0.5f;
-    static constexpr float restSeconds = 1.f;
+    static constexpr float dragTime = 2.f;
+    static constexpr float fadeTime = 0.5f;
+    static constexpr float restTime = 1.f;
 
     void ApplyFinger();
     void ApplyArrow();
