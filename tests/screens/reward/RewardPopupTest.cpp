@@ -114,6 +114,7 @@ TEST_F(RewardPopupTest, EachKindOfRewardShowsOnItsStage) {
             Model().SetReward(&row);
             Pop().Reset();
             Pop().unlockPopRoot->SetActive(true);
+            Pop().unlockNextBtn->Object().SetActive(false);
             const RoutineHandle prepared = Display().StartRoutine(Display().InitGetShow(row));
             ASSERT_TRUE(StepUntil([&] { return !prepared.IsRunning(); }, 5.f));
             View().ShowGetUI(c.kind);
