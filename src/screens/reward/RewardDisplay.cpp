@@ -8,10 +8,12 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/helpers/GameUtil.h"
 #include "screens/result/ResultMotion.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -162,8 +164,22 @@ Routine RewardDisplay::WaitVideoPlayer() {
         co_await NextFrame();
     if (!videoplayer || !videoplayerRawimage)
         co_return;
+    FitVideoFrame();
     videoplayerRawimage->SetTexture(videoplayer->targetTexture);
     videoplayerRawimage->Object().SetActive(true);
+}
+
+// The clip keeps its shape: the frame round the picture takes the clip's sides within the square it was given.
+void RewardDisplay::FitVideoFrame() {
+    SceneObject* frame = videoplayerRawimage->Object().Parent();
+    RectTransform* rect = frame ? frame->Get<RectTransform>() : nullptr;
+    if (!rect || videoplayer->Width() <= 0 || videoplayer->Height() <= 0)
+        return;
+    if (videoFrameSide <= 0.f)
+        videoFrameSide = std::max(rect->SizeDelta().x, rect->SizeDelta().y);
+    const float aspect = static_cast<float>(videoplayer->Width()) / static_cast<float>(videoplayer->Height());
+    rect->SetSizeDelta(aspect < 1.f ? Vec2(videoFrameSide * aspect, videoFrameSide)
+                                    : Vec2(videoFrameSide, videoFrameSide / aspect));
 }
 
 void RewardDisplay::Dispose() {

@@ -64,10 +64,13 @@ protected:
 private:
     Routine WaitVideoPlayer();
     void ShowStage(bool show);
+    void FitVideoFrame();
 
     Ref<SceneObject> get3Dobj;
     std::string lastModelName;
     AssetRef<RenderTexture> stageTexture;
+    /// The longest side of the video's frame as authored.
+    float videoFrameSide = 0.f;
 };
 
 } // namespace velmora
