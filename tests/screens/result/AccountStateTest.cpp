@@ -1,10 +1,13 @@
+#include "engine/net/Reachability.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "flow/game/CakeSceneTest.h"
 #include "flow/progress/PlayerManager.h"
 #include "framework/native/NativeLibrary.h"
 #include "framework/native/QVUtils.h"
-#include "tables/LevelTemplate.h"
+#include "services/tracking/BKBrokenNetworkLog.h"
+#include "services/tracking/BrightcaskHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -99,15 +102,20 @@ TEST_F(AccountStateTest, EffectsAreMadeOncePerTemplateAndUsedInTurn) {
     EXPECT_EQ(account->accountCount, 2);
 }
 
-// The result records the level once, even when a second switch into it comes while it shows.
-TEST_F(AccountStateTest, AResultRecordsItsLevelOnce) {
+// The result closes its level once, even when a second switch into it comes while it shows.
+TEST_F(AccountStateTest, AResultClosesItsLevelOnce) {
+    Network::SetMode(Network::Mode::Offline);
+    Preferences::SetInt("rmtcfg_inited", 1);
+    BrightcaskHelper::Configure("https://127.0.0.1:9", "", {}, "", "");
+    BrightcaskHelper::Init("1234", "0123456789abcdef");
     StepIntoBrowser();
     PlayToResult();
-    PlayerDataAsset& record = *GlobalManager::Instance().GetManager<PlayerManager>().playerData();
-    const int next = record.currentLevel;
     Game::SwitchState<AccountState>();
     StepSeconds(3.f);
-    EXPECT_EQ(record.currentLevel, next);
+    const auto levelEnds = std::ranges::count_if(BKBrokenNetworkLog::jsonList, [](const std::string& event) {
+        return event.find("\"levelEnd\"") != std::string::npos;
+    });
+    EXPECT_EQ(levelEnds, 1);
 }
 
 // The rating prompt is asked for while the next level of the first pass is 1003.
