@@ -129,6 +129,14 @@ def drips(low, high, count=10):
     return paths
 
 
+# Paths kept in files of their own, so that the path editor can reach them; a level names one by its resource path.
+PATH_FILES = {"Zigzag": zigzag(0.35, 0.65)}
+
+
+def path_file(name):
+    return f"DefineData/CustomLines/{name}"
+
+
 def custom(paths, width=0.08, offset=0.03, segment=None, **more):
     line = {"lineTpye": "Custom", "customLines": paths, "layerHeight": width, "surfaceOffset": offset}
     if segment:
@@ -251,7 +259,7 @@ def designs():
         level("1017", "Level_17", drum(0.9, 1.0), soft_drum(0.8, 1.0, 0.1), [0.5], "#DDEBFF", ["#DDEBFF", "#FFF6E9"],
               "#FFF0DC",
               [shape(), cream(["Wave_Blue_01", "Wave_white_01", "Wave_S_Rainbow_01"], 1,
-                              custom([zigzag(0.35, 0.65)], segment=None), ring(0.05))]),
+                              custom([path_file("Zigzag")], segment=None), ring(0.05))]),
         level("1018", "Level_18", barrel(0.75, 1.2, 0.1), None, [], "#8FD46B", ["#8FD46B"], "#FBE9D2",
               [cream(["Wave_Blue_04", "Wave_Pink_07", "Wave_Green_04"], 1, ring(1.1, 0.08, span=0.05)),
                cream(["Wave_Pink_08", "Wave_Yellow_02", "Wave_Purple_03"], 1, stripes(0.1, 1.0, 0.35))]),
@@ -373,6 +381,11 @@ def write_stencils():
         write(f"DefineData/MaskDecal_Enter/{name}.json", {"decals": [{"decal": picture}]})
 
 
+def write_paths():
+    for name, path in PATH_FILES.items():
+        write(f"{path_file(name)}.json", path)
+
+
 def write(relative_path, value):
     with open(content_file(relative_path), "w") as file:
         json.dump(value, file, indent=1)
@@ -382,6 +395,7 @@ def write(relative_path, value):
 def main():
     write_patterns()
     write_stencils()
+    write_paths()
     for path, design in designs():
         write(f"Levels/{path}.json", design)
 
