@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "flow/game/EnterGameState.h"
 #include "flow/game/Game.h"
+#include "flow/game/LevelBrowserState.h"
 #include "playtest/Driver.h"
 #include "playtest/Playtest.h"
 #include "playtest/RoomPlayer.h"
@@ -60,6 +61,38 @@ TEST_F(PlayThroughTest, TheFirstLevelsReachTheirResultThroughPointerEventsAlone)
         EXPECT_EQ(run.GetReport().levels[0].id, level);
         EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
     }
+}
+
+// Each detour presses its button while the finger has been working for a while, and the step begins again.
+TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDoneCake) {
+    Playtest run({.dataFolder = folder / "data", .level = 1002});
+    const std::vector<Detour> detours{
+        {.step = 0, .after = 1.5f, .press = Detour::Press::Restart},
+        {.step = 0, .after = 1.5f, .press = Detour::Press::BackHome},
+        {.step = 0, .after = 1.5f, .press = Detour::Press::Restart},
+    };
+    std::vector<int> completed;
+    size_t detoursLeft = detours.size();
+    int browserEntries = 0;
+    run.script = [&](Driver& driver, Report& report) {
+        RoomPlayer(driver).StartOrder();
+        driver.WaitUntil([] { return Game::instance != nullptr; }, 30.f, "the game flow");
+        Game::OnStateChangeCallBack.Add(&Game::instance->Object(), [&](BaseGameState*, BaseGameState* to) {
+            browserEntries += dynamic_cast<LevelBrowserState*>(to) ? 1 : 0;
+        });
+        LevelPlayer level(driver, report.levels.emplace_back());
+        level.detours = detours;
+        level.PlayToResult();
+        detoursLeft = level.detours.size();
+        const EnterGameState* enter = Game::GetState<EnterGameState>();
+        for (const StepDefine* step : GameMenuViewModel::Instance()->CompletedStepList())
+            completed.push_back(static_cast<int>(step - enter->levelDefine->steps.data()));
+    };
+    ASSERT_EQ(run.Run(), 0) << run.Problem();
+    EXPECT_EQ(detoursLeft, 0u) << "every button was pressed";
+    EXPECT_EQ(browserEntries, 2) << "the level browser before the level, and after Back-home";
+    EXPECT_EQ(completed, std::vector<int>{0}) << "the cut is counted once, after the last start";
+    EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 
 } // namespace
