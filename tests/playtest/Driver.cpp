@@ -35,6 +35,7 @@ void Driver::Step(int frames) {
         // The game has let go of the touch; lifting lets the next press begin afresh.
         if (hand.IsDown() && !Hand::GameListens())
             hand.Up();
+        hand.CountFrame();
         Book();
     }
 }

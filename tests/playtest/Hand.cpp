@@ -10,6 +10,7 @@ void Hand::Down(Vec2 point) {
         Up();
     position = point;
     down = true;
+    framesDown = 0;
     Input::InjectPointerDown(finger, point);
 }
 

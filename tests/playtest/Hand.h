@@ -17,12 +17,17 @@ public:
     static bool GameListens();
 
     bool IsDown() const { return down; }
+    /// Frames run since the finger went down.
+    int FramesDown() const { return down ? framesDown : 0; }
+    /// Counts a frame run; the driver calls it after each.
+    void CountFrame() { ++framesDown; }
     Vec2 Position() const { return position; }
 
 private:
     static constexpr int finger = 0;
 
     bool down = false;
+    int framesDown = 0;
     Vec2 position{0.f};
 };
 

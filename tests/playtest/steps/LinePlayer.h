@@ -41,10 +41,14 @@ public:
             return;
         }
         const Vec2 finger = FingerFor(*state->squeezeTool, *hold);
-        if (hand.IsDown())
+        if (!hand.IsDown()) {
+            if (ToolTakes(*state->squeezeTool, finger))
+                hand.Down(finger);
+        } else if (Abandoned(*state->squeezeTool, hand)) {
+            hand.Up();
+        } else {
             hand.MoveTo(finger);
-        else if (ToolTakes(*state->squeezeTool, finger))
-            hand.Down(finger);
+        }
     }
     std::string Doing() const override {
         if (!state || !line)

@@ -26,6 +26,8 @@ void ShapePlayer::Act(Driver& driver) {
         return;
     const ShapeTool& knife = *state->shapeTool;
     Hand& hand = driver.GetHand();
+    if (hand.IsDown() && Abandoned(knife, hand))
+        hand.Up();
     if (!hand.IsDown()) {
         if (const Vec2 finger = FingerFor(knife, {offAxis, height, SurfaceDepth(knife)}); ToolTakes(knife, finger))
             hand.Down(finger);

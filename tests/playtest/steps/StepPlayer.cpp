@@ -26,6 +26,10 @@ bool ToolTakes(const BaseTool& tool, Vec2 finger) {
     return (channel && hit.object.Get() == &channel->Object()) || hit.object->IsUnder(tool.Object());
 }
 
+bool Abandoned(const BaseTool& tool, const Hand& hand) {
+    return hand.FramesDown() > 1 && tool.CurToolState() != BaseTool::ToolState::Moving;
+}
+
 float SurfaceDepth(const BaseTool& tool) {
     return tool.moveSurface ? tool.moveSurface->Object().Position().z : 0.f;
 }

@@ -11,6 +11,7 @@ class BaseTool;
 namespace velmora::playtest {
 
 class Driver;
+class Hand;
 
 /// Plays one decorating step through the hand, a frame at a time: the level player asks it to act, then steps the
 /// frame, until the step's state is left. Made afresh for each step, it lives no longer than the step.
@@ -32,6 +33,9 @@ Vec2 FingerFor(const BaseTool& tool, Vec3 onSurface);
 /// Whether a press at the finger's point would reach the tool now: through the screen's channel for the drag tools,
 /// or on the tool itself, with nothing of the interface in front.
 bool ToolTakes(const BaseTool& tool, Vec2 finger);
+/// The tool has gone back to rest while the finger is still down, as after an item change; only a new press takes it
+/// up again.
+bool Abandoned(const BaseTool& tool, const Hand& hand);
 /// How far in front of the cake's axis the tool's sliding surface stands, along Z.
 float SurfaceDepth(const BaseTool& tool);
 
