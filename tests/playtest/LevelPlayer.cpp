@@ -11,8 +11,10 @@
 #include "framework/screens/ScreenManager.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/CreamPlayer.h"
+#include "playtest/steps/PlacementPlayer.h"
 #include "playtest/steps/ShapePlayer.h"
 #include "screens/result/AccountState.h"
+#include "steps/placement/PlacementState.h"
 #include "steps/shape/ShapeState.h"
 #include "steps/squeeze/SqueezeState.h"
 
@@ -61,6 +63,8 @@ std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state) {
         return std::make_unique<ShapePlayer>(*shape);
     if (auto* cream = dynamic_cast<SqueezeState*>(&state))
         return std::make_unique<CreamPlayer>(*cream);
+    if (auto* placement = dynamic_cast<PlacementState*>(&state))
+        return std::make_unique<PlacementPlayer>(*placement);
     return nullptr;
 }
 
