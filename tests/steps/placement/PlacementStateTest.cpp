@@ -52,6 +52,8 @@ protected:
             line->surfaceOffset = 0.04f;
         }
         level->targetShape = level->originShape;
+        // The level table's extra items for this level are creams, which a placement bar cannot offer.
+        GameConfig::enableAdditionSelect = false;
         Spawn(screens);
         finger = Spawn(tutorial).Get<FingerTutorialGuide>();
         Spawn(upwardGuide);
