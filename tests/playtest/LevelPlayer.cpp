@@ -58,13 +58,13 @@ std::optional<Vec2> LeavingButton() {
 
 } // namespace
 
-std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state) {
+std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state, PlayStyle style) {
     if (auto* shape = dynamic_cast<ShapeState*>(&state))
         return std::make_unique<ShapePlayer>(*shape);
     if (auto* cream = dynamic_cast<SqueezeState*>(&state))
-        return std::make_unique<CreamPlayer>(*cream);
+        return std::make_unique<CreamPlayer>(*cream, style);
     if (auto* placement = dynamic_cast<PlacementState*>(&state))
-        return std::make_unique<PlacementPlayer>(*placement);
+        return std::make_unique<PlacementPlayer>(*placement, style);
     return nullptr;
 }
 
@@ -86,7 +86,7 @@ void LevelPlayer::PlayToResult() {
             leftHome = false;
             continue;
         }
-        if (state && PlayerFor(*state)) {
+        if (state && PlayerFor(*state, driver.Options().style)) {
             PlayStep(*state);
             waited = 0.f;
             continue;
@@ -115,7 +115,7 @@ void LevelPlayer::PlayStep(BaseGameState& entered) {
     Ref<BaseGameState> state = &entered;
     const int step = StepIndex();
     const std::string name = StepName();
-    std::unique_ptr<StepPlayer> player = PlayerFor(entered);
+    std::unique_ptr<StepPlayer> player = PlayerFor(entered, driver.Options().style);
     Hand& hand = driver.GetHand();
     bool middleShot = false;
     float elapsed = 0.f;

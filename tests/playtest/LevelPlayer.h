@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Tracked.h"
+#include "playtest/PlayOptions.h"
 #include "playtest/Report.h"
 #include "playtest/steps/StepPlayer.h"
 
@@ -60,6 +61,6 @@ private:
 };
 
 /// The step player for a decorating state, or null for a state that has none.
-std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state);
+std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state, PlayStyle style);
 
 } // namespace velmora::playtest

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora::playtest {
 namespace {
 
@@ -38,27 +40,38 @@ TEST_F(PlayThroughTest, ANewPlayerReachesTheRoomWithoutAnError) {
     EXPECT_GT(json["peakMemoryMb"].get<float>(), 0.f);
 }
 
-// Each of the first two levels from its own new save, as far as its result: every step ends by itself.
-TEST_F(PlayThroughTest, TheFirstLevelsReachTheirResultThroughPointerEventsAlone) {
-    for (const int level : {1001, 1002}) {
+/// The steps of the level being played that the in-game menu counts as done well, by index.
+std::vector<int> CompletedSteps() {
+    const EnterGameState* enter = Game::GetState<EnterGameState>();
+    std::vector<int> completed;
+    for (const StepDefine* step : GameMenuViewModel::Instance()->CompletedStepList())
+        completed.push_back(static_cast<int>(step - enter->levelDefine->steps.data()));
+    std::sort(completed.begin(), completed.end());
+    return completed;
+}
+
+// Each case from its own new save, as far as the level's result: every step ends by itself, and the preferred items,
+// picked in the item bar, do every step well; other free items do none.
+TEST_F(PlayThroughTest, TheFirstLevelsAreDecoratedThroughPointerEventsAlone) {
+    struct Case {
+        int level;
+        PlayStyle style;
+        std::vector<int> wellDone;
+    };
+    for (const Case& played :
+         {Case{1001, PlayStyle::Best, {0}}, Case{1001, PlayStyle::Wrong, {}}, Case{1002, PlayStyle::Best, {0, 1}}}) {
         TemporaryFolder data;
-        Playtest run({.dataFolder = data.path, .level = level});
-        std::vector<int> completed;
-        size_t steps = 0;
+        Playtest run({.dataFolder = data.path, .level = played.level, .style = played.style});
+        std::vector<int> completed{-1};
         run.script = [&](Driver& driver, Report& report) {
             RoomPlayer(driver).StartOrder();
             LevelPlayer(driver, report.levels.emplace_back()).PlayToResult();
-            const EnterGameState* enter = Game::GetState<EnterGameState>();
-            steps = enter && enter->levelDefine ? enter->levelDefine->steps.size() : 0;
-            for (const StepDefine* step : GameMenuViewModel::Instance()->CompletedStepList())
-                completed.push_back(static_cast<int>(step - enter->levelDefine->steps.data()));
+            completed = CompletedSteps();
         };
         ASSERT_EQ(run.Run(), 0) << run.Problem();
-        EXPECT_GT(steps, 0u) << level;
-        if (level == 1002)
-            EXPECT_EQ(completed, std::vector<int>{0}) << "the knife cut down to the outline";
+        EXPECT_EQ(completed, played.wellDone) << played.level << " " << static_cast<int>(played.style);
         ASSERT_EQ(run.GetReport().levels.size(), 1u);
-        EXPECT_EQ(run.GetReport().levels[0].id, level);
+        EXPECT_EQ(run.GetReport().levels[0].id, played.level);
         EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
     }
 }
@@ -84,14 +97,12 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDone
         level.detours = detours;
         level.PlayToResult();
         detoursLeft = level.detours.size();
-        const EnterGameState* enter = Game::GetState<EnterGameState>();
-        for (const StepDefine* step : GameMenuViewModel::Instance()->CompletedStepList())
-            completed.push_back(static_cast<int>(step - enter->levelDefine->steps.data()));
+        completed = CompletedSteps();
     };
     ASSERT_EQ(run.Run(), 0) << run.Problem();
     EXPECT_EQ(detoursLeft, 0u) << "every button was pressed";
     EXPECT_EQ(browserEntries, 2) << "the level browser before the level, and after Back-home";
-    EXPECT_EQ(completed, std::vector<int>{0}) << "the cut is counted once, after the last start";
+    EXPECT_EQ(completed, (std::vector<int>{0, 1})) << "each step is counted once, after the last start";
     EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 

@@ -4,6 +4,10 @@
 
 namespace velmora::playtest {
 
-CreamPlayer::CreamPlayer(SqueezeState& squeeze) : LinePlayer(squeeze) {}
+CreamPlayer::CreamPlayer(SqueezeState& squeeze, PlayStyle style) : LinePlayer(squeeze, style) {}
+
+AssetRef<Asset> CreamPlayer::Preferred(const StepDefine& step, const LineInfo& line) const {
+    return step.GetPreferredSqueezeAsset(line.elementIndex, line.lineIndex);
+}
 
 } // namespace velmora::playtest

@@ -12,7 +12,10 @@ namespace velmora::playtest {
 /// Pipes cream along every guide line of a cream step with the bag.
 class CreamPlayer : public LinePlayer<FreeLoftingGenerator> {
 public:
-    explicit CreamPlayer(SqueezeState& state);
+    CreamPlayer(SqueezeState& state, PlayStyle style);
+
+private:
+    AssetRef<Asset> Preferred(const StepDefine& step, const LineInfo& line) const override;
 };
 
 } // namespace velmora::playtest

@@ -5,6 +5,7 @@
 #include "flow/game/Game.h"
 #include "flow/game/LevelBrowserState.h"
 #include "playtest/Driver.h"
+#include "playtest/ItemChooser.h"
 #include "playtest/steps/StepPlayer.h"
 #include "steps/lines/LineState.h"
 
@@ -22,7 +23,7 @@ namespace velmora::playtest {
 template <class T>
 class LinePlayer : public StepPlayer {
 public:
-    explicit LinePlayer(LineState<T>& state) : state(&state) {}
+    LinePlayer(LineState<T>& state, PlayStyle style) : state(&state), chooser(style) {}
 
     void Act(Driver& driver) override {
         if (!state || !state->squeezeTool)
@@ -58,12 +59,18 @@ public:
     float Progress() const override { return state ? state->DrawTotalRatio() : 0.f; }
 
 protected:
-    /// Before a line is begun: the player may first pick the line's item, and tells whether the bag is ready.
-    virtual bool Ready(Driver& /*driver*/, const LineInfo& /*line*/) { return true; }
+    /// The item that the line prefers.
+    virtual AssetRef<Asset> Preferred(const StepDefine& step, const LineInfo& line) const = 0;
 
     Ref<LineState<T>> state;
 
 private:
+    /// Before a line is begun, the style's item for it is picked in the bar.
+    bool Ready(Driver& driver, const LineInfo& begun) {
+        const StepDefine* step = state->CurrentStep();
+        return !step || chooser.Choose(driver, chooser.ItemFor(Preferred(*step, begun)));
+    }
+
     /// Stripes are held this far up from their lower end, as a share of their length.
     static constexpr float stripeHold = 0.15f;
     /// A stripe is only taken while it faces the camera this closely, as a share of the cake's radius off the axis.
@@ -112,6 +119,7 @@ private:
         return Vec3(point.x, point.y, depth);
     }
 
+    ItemChooser chooser;
     std::shared_ptr<LineInfo> line;
 };
 

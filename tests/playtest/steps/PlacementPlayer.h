@@ -12,7 +12,10 @@ namespace velmora::playtest {
 /// Lays rows of decorations along every guide line of a placement step with the decoration bag.
 class PlacementPlayer : public LinePlayer<PlacementGenerator> {
 public:
-    explicit PlacementPlayer(PlacementState& state);
+    PlacementPlayer(PlacementState& state, PlayStyle style);
+
+private:
+    AssetRef<Asset> Preferred(const StepDefine& step, const LineInfo& line) const override;
 };
 
 } // namespace velmora::playtest
