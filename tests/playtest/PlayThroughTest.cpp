@@ -106,5 +106,35 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDone
     EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 
+// The level played well, and random presses from the room, each twice.
+TEST_F(PlayThroughTest, TheSameSeedGivesTheSameRunAndTheSameSave) {
+    struct Outcome {
+        int frames = 0;
+        std::string save;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto play = [](const Path& data, PlayStyle style) {
+        Playtest run({.dataFolder = data, .level = 1002, .style = style, .frames = 1200, .seed = 7});
+        if (style == PlayStyle::Best)
+            run.script = [](Driver& driver, Report& report) {
+                RoomPlayer(driver).StartOrder();
+                LevelPlayer(driver, report.levels.emplace_back()).PlayToResult();
+            };
+        EXPECT_EQ(run.Run(), 0) << run.Problem();
+        const Report& report = run.GetReport();
+        return Outcome{report.levels.empty() ? report.room.Frames() : report.levels[0].frames.Frames(),
+                       ReadFile(data / "player.json").value_or("")};
+    };
+    for (const PlayStyle style : {PlayStyle::Best, PlayStyle::Random}) {
+        const Outcome first = play(folder / "first", style);
+        const Outcome second = play(folder / "second", style);
+        EXPECT_GT(first.frames, 0);
+        EXPECT_FALSE(first.save.empty());
+        EXPECT_EQ(first, second) << static_cast<int>(style);
+        std::filesystem::remove_all(folder / "first");
+        std::filesystem::remove_all(folder / "second");
+    }
+}
+
 } // namespace
 } // namespace velmora::playtest
