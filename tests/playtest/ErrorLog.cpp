@@ -7,7 +7,8 @@
 namespace velmora::playtest {
 namespace {
 
-constexpr std::array expectedErrors{"RV callback", "no reward row"};
+/// The companion's rewarded-video callbacks, and the result's line for a level without a reward row.
+constexpr std::array expectedErrors{"RV callback", "没有需解锁物品"};
 
 } // namespace
 

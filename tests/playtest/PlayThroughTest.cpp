@@ -78,7 +78,7 @@ TEST_F(PlayThroughTest, TheFirstLevelsAreDecoratedThroughPointerEventsAlone) {
 
 // Each detour presses its button while the finger has been working for a while, and the step begins again.
 TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDoneCake) {
-    Playtest run({.dataFolder = folder / "data", .level = 1002});
+    Playtest run({.dataFolder = folder / "data", .level = 1002, .report = folder / "report.json"});
     const std::vector<Detour> detours{
         {.step = 0, .after = 1.5f, .press = Detour::Press::Restart},
         {.step = 0, .after = 1.5f, .press = Detour::Press::BackHome},
@@ -103,6 +103,19 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDone
     EXPECT_EQ(detoursLeft, 0u) << "every button was pressed";
     EXPECT_EQ(browserEntries, 2) << "the level browser before the level, and after Back-home";
     EXPECT_EQ(completed, (std::vector<int>{0, 1})) << "each step is counted once, after the last start";
+    const auto report = ReadFile(folder / "report.json");
+    ASSERT_TRUE(report);
+    const Json level = ParseJson(*report)["levels"].at(0);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : level.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "stars", "coins", "frames", "drawCalls", "triangles", "frameMs",
+                                              "logicMs"}));
+    EXPECT_EQ(level["id"], 1002);
+    EXPECT_GT(level["frames"].get<int>(), 0);
+    for (const char* spread : {"frameMs", "logicMs"})
+        EXPECT_TRUE(level[spread].contains("median") && level[spread].contains("p99") && level[spread].contains("max"))
+            << spread;
     EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 
