@@ -1,6 +1,7 @@
 #include "playtest/steps/ShapePlayer.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "playtest/Driver.h"
 #include "screens/menu/GameMenuViewModel.h"
 #include "steps/shape/ShapeState.h"
@@ -26,6 +27,14 @@ void ShapePlayer::Act(Driver& driver) {
         return;
     const ShapeTool& knife = *state->shapeTool;
     Hand& hand = driver.GetHand();
+    const float body = BodySize();
+    idleFor = body == lastBodySize ? idleFor + Time::Delta() : 0.f;
+    lastBodySize = body;
+    const GameMenuViewModel* menu = GameMenuViewModel::instance.Get();
+    if (tappedNext || (menu && menu->ShowNextButton() && idleFor > idleSeconds)) {
+        FinishWithNext(driver);
+        return;
+    }
     if (hand.IsDown() && Abandoned(knife, hand))
         hand.Up();
     if (!hand.IsDown()) {
@@ -41,8 +50,35 @@ void ShapePlayer::Act(Driver& driver) {
     hand.MoveTo(FingerFor(knife, {offAxis, height, SurfaceDepth(knife)}));
 }
 
+// The sum of the profile's radii, which every cut shrinks. The knife's crumbs are no sign: they also show where the
+// body stands cut to the outline already.
+float ShapePlayer::BodySize() const {
+    const CakeRoot* cake = state && state->useDish ? state->useDish->cakeRoot.Get() : nullptr;
+    float size = 0.f;
+    if (cake)
+        for (const Vec3& point : cake->Body().controlPositions)
+            size += glm::length(Vec2(point.x, point.z));
+    return size;
+}
+
+// What the knife cannot reach from its sliding surface, such as a narrow top far inside it, the automatic cut takes.
+void ShapePlayer::FinishWithNext(Driver& driver) {
+    Hand& hand = driver.GetHand();
+    if (hand.IsDown()) {
+        hand.Up();
+        return;
+    }
+    if (tappedNext)
+        return;
+    if (const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Next") : nullptr)
+        if (const std::optional<Vec2> point = Driver::PressPoint(*next)) {
+            driver.Tap(*point);
+            tappedNext = true;
+        }
+}
+
 std::string ShapePlayer::Doing() const {
-    return "cutting with the knife";
+    return tappedNext ? "waiting for the automatic cut" : "cutting with the knife";
 }
 
 float ShapePlayer::Progress() const {

@@ -11,7 +11,7 @@ namespace velmora::playtest {
 
 /// Cuts the cake with the knife: it holds the finger down and keeps it moving up and down the target outline's height,
 /// aiming well inside the outline but off the axis, since the knife cuts only while the finger moves. The step ends by
-/// itself once the body reaches the outline.
+/// itself once the body reaches the outline; what the knife cannot reach, it leaves to the automatic cut behind Next.
 class ShapePlayer : public StepPlayer {
 public:
     explicit ShapePlayer(ShapeState& state);
@@ -25,12 +25,20 @@ private:
     static constexpr float sweepSpeed = 0.8f; ///< Height units a second.
     static constexpr float marginBelow = 0.01f;
     static constexpr float marginAbove = 0.01f;
+    /// Sweeping this long without the body getting any smaller, once Next shows, it taps Next.
+    static constexpr float idleSeconds = 4.f;
+
+    void FinishWithNext(Driver& driver);
+    float BodySize() const;
 
     Ref<ShapeState> state;
     float low = 0.f;
     float high = 0.f;
     float height = 0.f;
     float direction = 1.f;
+    float idleFor = 0.f;
+    float lastBodySize = 0.f;
+    bool tappedNext = false;
 };
 
 } // namespace velmora::playtest
