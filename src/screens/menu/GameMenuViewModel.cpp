@@ -26,6 +26,7 @@
 #include "services/tracking/BrightcaskHelper.h"
 #include "steps/IRestartState.h"
 #include "steps/shape/ShapeState.h"
+#include "steps/stencil/MaskDecalState.h"
 #include "tables/CharactersTemplate.h"
 
 namespace velmora {
@@ -123,6 +124,11 @@ void GameMenuViewModel::CreateCommands() {
     add("StartGameButton", [this] { StartGameByHand(); });
     add("NextStepButton", [this] { NextStep(); });
     add("RestartButton", [this] { RestartClick(); });
+    add("CoverUpButton", [this] {
+        MaskDecalState* stencil = Game::GetState<MaskDecalState>();
+        if (showCoverUpButton && stencil)
+            stencil->CoverUp();
+    });
     add("OpenBubbleDetailCommand", [this] {
         if (!CanOpenBubbleDetail())
             return;
@@ -281,7 +287,9 @@ void GameMenuViewModel::RestartEffect() {
         .ThenCall(interstitial);
 }
 
-void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) { curColorToolState = colorToolState; }
+void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) {
+    curColorToolState = colorToolState;
+}
 
 void GameMenuViewModel::OnGameStateChanged(BaseGameState* /*oldState*/, BaseGameState* newState) {
     if (dynamic_cast<EnterGameState*>(newState)) {

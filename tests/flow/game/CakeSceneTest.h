@@ -60,7 +60,10 @@ protected:
     }
     static AssetRef<LevelDefineAsset> LoadLevel(std::string_view /*resource*/) { return level; }
 
-    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape}) {
+    /// A window, such as an offscreen one, for states that draw into textures.
+    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape},
+                           std::optional<WindowOptions> window = std::nullopt)
+        : EngineTest(std::move(window)) {
         level = MakeLevel(std::move(steps));
         DataManager::SetLevelDefineLoader(&LoadLevel);
         GlobalManager::Instance().GetManager<DataManager>(true).SetCurrentLevelKey(levelKey);
