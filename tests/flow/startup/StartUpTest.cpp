@@ -49,5 +49,16 @@ TEST_F(StartUpTest, TheFirstSceneBringsTheGameUpAndHandsOverToTheShop) {
     errors.Take("Levels/Level_01");
 }
 
+TEST_F(StartUpTest, QuittingBeforeTheLoadingScreenExistsLeavesNothingBehind) {
+    World::LoadScene("Init");
+    Step();
+    Init* init = World::FindComponent<Init>();
+    ASSERT_TRUE(init);
+    ASSERT_FALSE(World::Find("Loading")) << "the loading screen comes a frame later";
+    init->Object().DestroyNow();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(World::Find("Loading"));
+}
+
 } // namespace
 } // namespace velmora
