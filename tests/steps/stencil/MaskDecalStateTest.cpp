@@ -156,6 +156,8 @@ TEST_F(MaskDecalStateTest, TheStencilTurnsTheCakeToItsFrontSweepsOnAndHandsOverA
     EXPECT_NEAR(LayerAt(stencil->OrigDecalTexture(), openSide).a, 0.f, 0.01f);
     EXPECT_NEAR(LayerAt(stencil->OrigDecalTexture(), topCentre, true).a, 0.f, 0.01f) << "the top stays open";
     EXPECT_TRUE(StepUntil([this] { return controller->currentDiscence == 0.f; }, 15.f));
+    EXPECT_TRUE(menu->ShowBackHomeButton());
+    EXPECT_FALSE(menu->ShowRestartButton()) << "a stencil cannot be restarted";
     StepSeconds(0.9f);
     EXPECT_EQ(paint->setups, 0) << "a second after landing, not before";
     ASSERT_TRUE(StepUntil([this] { return paint->setups > 0; }, 0.3f));
@@ -175,6 +177,9 @@ TEST_F(MaskDecalStateTest, PeelingKeepsTheNewPaintOnlyWhereTheStencilWasOpen) {
     StepSeconds(3.2f);
     EXPECT_FALSE(menu->ShowCoverUpButton()) << "not during the pause and the turn";
     ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 1.f));
+    Step();
+    EXPECT_TRUE(menu->ShowBackHomeButton());
+    EXPECT_FALSE(menu->ShowRestartButton());
     EXPECT_TRUE(controller->Object().IsActiveSelf());
     EXPECT_TRUE(stencil->maskMaterial->IsKeywordEnabled("TIPSANIMATION"));
     EXPECT_TRUE(NearColor(LayerAt(stencil->DecalTexture(), closedSide), red)) << "the sheet carries the paint";

@@ -35,6 +35,9 @@ in vec2 paintUV;
 out vec4 fragColor;
 void main() {
     vec4 sheet = texture(_MainTex, paintUV);
+    // The image is coarse beside the screen: a narrow edge through its blend between pixels keeps the cut-outs round.
+    float edge = fwidth(sheet.a) * 0.75 + 0.02;
+    sheet.a = smoothstep(0.5 - edge, 0.5 + edge, sheet.a);
     if (sheet.a < 0.01)
         discard;
     vec3 toEye = normalize(engine_CameraPosition - worldPosition);
