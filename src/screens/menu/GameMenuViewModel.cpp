@@ -26,6 +26,7 @@
 #include "services/tracking/BrightcaskHelper.h"
 #include "steps/IRestartState.h"
 #include "steps/shape/ShapeState.h"
+#include "steps/sprinkle/SprinkleState.h"
 #include "tables/CharactersTemplate.h"
 
 namespace velmora {
@@ -71,6 +72,7 @@ void GameMenuViewModel::Describe(Fields& fields) {
     fields("bubbleGet", bubbleGet);
     fields("bgMeshRenderer", bgMeshRenderer);
     fields("screenToolInput", screenToolInput);
+    fields("sprinkleInput", sprinkleInput);
 }
 
 void GameMenuViewModel::Publish(PropertyTable& properties) {
@@ -149,6 +151,10 @@ void GameMenuViewModel::OnStart() {
     PushScreen("MainMenu");
     SetShowSprinkleButton(false);
     Game::OnStateChangeCallBack.Add(this, &GameMenuViewModel::OnGameStateChanged);
+    if (InputGetter* pour = SprinkleInput()) {
+        pour->PointDown.Add(this, &GameMenuViewModel::SprinkleDown);
+        pour->PointUp.Add(this, &GameMenuViewModel::SprinkleUp);
+    }
     RegisterSource();
 }
 
@@ -159,6 +165,10 @@ void GameMenuViewModel::OnDisable() {
 
 void GameMenuViewModel::OnDestroy() {
     Game::OnStateChangeCallBack.Remove(this, &GameMenuViewModel::OnGameStateChanged);
+    if (InputGetter* pour = SprinkleInput()) {
+        pour->PointDown.Remove(this, &GameMenuViewModel::SprinkleDown);
+        pour->PointUp.Remove(this, &GameMenuViewModel::SprinkleUp);
+    }
     ViewModel::OnDestroy();
 }
 
@@ -196,6 +206,20 @@ void GameMenuViewModel::SetEnableAutoShape(bool enable) {
 
 InputGetter* GameMenuViewModel::ScreenToolInputGetter() const {
     return screenToolInput ? screenToolInput->Object().Get<InputGetter>() : nullptr;
+}
+
+InputGetter* GameMenuViewModel::SprinkleInput() const {
+    return sprinkleInput ? sprinkleInput->Object().Get<InputGetter>() : nullptr;
+}
+
+void GameMenuViewModel::SprinkleDown(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
+    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
+        sprinkle->SprinkleClick();
+}
+
+void GameMenuViewModel::SprinkleUp(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
+    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
+        sprinkle->SprinkleClickUp();
 }
 
 bool GameMenuViewModel::TryStartLevel() {
@@ -281,7 +305,9 @@ void GameMenuViewModel::RestartEffect() {
         .ThenCall(interstitial);
 }
 
-void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) { curColorToolState = colorToolState; }
+void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) {
+    curColorToolState = colorToolState;
+}
 
 void GameMenuViewModel::OnGameStateChanged(BaseGameState* /*oldState*/, BaseGameState* newState) {
     if (dynamic_cast<EnterGameState*>(newState)) {
