@@ -60,7 +60,9 @@ protected:
     }
     static AssetRef<LevelDefineAsset> LoadLevel(std::string_view /*resource*/) { return level; }
 
-    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape}) {
+    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape},
+                           std::optional<WindowOptions> window = std::nullopt)
+        : EngineTest(window) {
         level = MakeLevel(std::move(steps));
         DataManager::SetLevelDefineLoader(&LoadLevel);
         GlobalManager::Instance().GetManager<DataManager>(true).SetCurrentLevelKey(levelKey);
