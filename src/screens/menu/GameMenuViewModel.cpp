@@ -26,6 +26,7 @@
 #include "services/tracking/BrightcaskHelper.h"
 #include "steps/IRestartState.h"
 #include "steps/shape/ShapeState.h"
+#include "steps/sprinkle/SprinkleState.h"
 #include "steps/stencil/MaskDecalState.h"
 #include "tables/CharactersTemplate.h"
 
@@ -72,6 +73,7 @@ void GameMenuViewModel::Describe(Fields& fields) {
     fields("bubbleGet", bubbleGet);
     fields("bgMeshRenderer", bgMeshRenderer);
     fields("screenToolInput", screenToolInput);
+    fields("sprinkleInput", sprinkleInput);
 }
 
 void GameMenuViewModel::Publish(PropertyTable& properties) {
@@ -155,6 +157,10 @@ void GameMenuViewModel::OnStart() {
     PushScreen("MainMenu");
     SetShowSprinkleButton(false);
     Game::OnStateChangeCallBack.Add(this, &GameMenuViewModel::OnGameStateChanged);
+    if (InputGetter* pour = SprinkleInput()) {
+        pour->PointDown.Add(this, &GameMenuViewModel::SprinkleDown);
+        pour->PointUp.Add(this, &GameMenuViewModel::SprinkleUp);
+    }
     RegisterSource();
 }
 
@@ -165,6 +171,10 @@ void GameMenuViewModel::OnDisable() {
 
 void GameMenuViewModel::OnDestroy() {
     Game::OnStateChangeCallBack.Remove(this, &GameMenuViewModel::OnGameStateChanged);
+    if (InputGetter* pour = SprinkleInput()) {
+        pour->PointDown.Remove(this, &GameMenuViewModel::SprinkleDown);
+        pour->PointUp.Remove(this, &GameMenuViewModel::SprinkleUp);
+    }
     ViewModel::OnDestroy();
 }
 
@@ -203,6 +213,20 @@ void GameMenuViewModel::SetEnableAutoShape(bool enable) {
 
 InputGetter* GameMenuViewModel::ScreenToolInputGetter() const {
     return screenToolInput ? screenToolInput->Object().Get<InputGetter>() : nullptr;
+}
+
+InputGetter* GameMenuViewModel::SprinkleInput() const {
+    return sprinkleInput ? sprinkleInput->Object().Get<InputGetter>() : nullptr;
+}
+
+void GameMenuViewModel::SprinkleDown(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
+    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
+        sprinkle->SprinkleClick();
+}
+
+void GameMenuViewModel::SprinkleUp(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
+    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
+        sprinkle->SprinkleClickUp();
 }
 
 bool GameMenuViewModel::TryStartLevel() {

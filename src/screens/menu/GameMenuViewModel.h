@@ -17,6 +17,7 @@ class Graphic;
 class ISelectaleState;
 class InputGetter;
 class MeshRenderer;
+struct PointerEventData;
 class Texture;
 struct StepDefine;
 
@@ -97,6 +98,8 @@ public:
     Ref<BubbleImageGet> bubbleGet;
     Ref<MeshRenderer> bgMeshRenderer;
     Ref<Component> screenToolInput;
+    /// The pour button's element; its presses and releases reach the sprinkle step.
+    Ref<Component> sprinkleInput;
 
     bool isBack = false;
     bool changeTool = false;
@@ -131,6 +134,9 @@ private:
     bool CanOpenBubbleDetail() const;
     Routine ShowOrderDetail();
     void SetRaycasterActive(bool active);
+    void SprinkleDown(SceneObject& source, PointerEventData& pointer);
+    void SprinkleUp(SceneObject& source, PointerEventData& pointer);
+    InputGetter* SprinkleInput() const;
 
     ISelectaleState* curColorToolState = nullptr;
     bool showBackHomeButton = false;

@@ -7,6 +7,7 @@
 #include "flow/game/EnterGameState.h"
 #include "flow/game/Game.h"
 #include "screens/menu/GameMenuViewModel.h"
+#include "steps/paint/ProjectorPaintState.h"
 
 namespace velmora {
 namespace {
@@ -24,10 +25,16 @@ BaseGameState* DispatchStencil(const AssetRef<LevelDefineAsset>& level, const Re
     return state;
 }
 
+AssetRef<Texture> SceneStencilImage() {
+    const MaskDecalState* stencil = Game::GetState<MaskDecalState>();
+    return stencil ? stencil->OrigDecalTexture() : nullptr;
+}
+
 [[maybe_unused]] const bool dispatched =
     (EnterGameState::RegisterStep(StepType::MaskDecal_Enter, &DispatchStencil),
      EnterGameState::RegisterStep(StepType::MaskDecal_Exit, &DispatchStencil),
-     FinishedCakeReplay::generateFinishedDecal = &MaskDecalState::GenerateFinishedDecal, true);
+     FinishedCakeReplay::generateFinishedDecal = &MaskDecalState::GenerateFinishedDecal,
+     ProjectorPaintState::origDecalTexture = &SceneStencilImage, true);
 
 const AssetRef<Texture>& ClearPicture() {
     [[clang::no_destroy]] static AssetRef<Texture> clear;
@@ -79,6 +86,7 @@ const AssetRef<Material>& MaskDecalState::convertPaintResult() {
 }
 
 void MaskDecalState::Describe(Fields& fields) {
+    fields("paintState", paintState);
     fields("maskController", maskController);
     fields("maskMaterial", maskMaterial);
 }
@@ -195,11 +203,7 @@ bool MaskDecalState::PaintComesFirst() const {
 }
 
 AssetRef<RenderTexture> MaskDecalState::PaintLayer() const {
-    const CakeRoot* cake = Cake();
-    const MeshRenderer* body = cake ? cake->BodyRenderer() : nullptr;
-    if (!body || body->materials.empty() || !body->materials.front())
-        return nullptr;
-    return body->materials.front()->GetTexture("_PaintTex").As<RenderTexture>();
+    return paintState ? paintState->PainTexture() : nullptr;
 }
 
 void MaskDecalState::DrawPaintedDecalTexture() {

@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class ProjectorPaintState;
+
 /// The stencil: laid on the cake in one step, sprayed over in the paint step that follows, and peeled off in a third,
 /// so that the new paint stays only where the stencil is open. Its enter step makes the stencil image in the paint
 /// layout, sweeps the sheet onto the cake and saves the paint beneath; its exit step shows the painted sheet until the
@@ -39,6 +41,8 @@ public:
     static const AssetRef<Material>& convertAssetToDecal();
     static const AssetRef<Material>& convertPaintResult();
 
+    /// Whose paint layer the stencil reads and rewrites.
+    Ref<ProjectorPaintState> paintState;
     Ref<ShapeMaskController> maskController;
     AssetRef<Material> maskMaterial;
     int step = 0;

@@ -2,6 +2,7 @@
 #include "cake/paint/PaintCommon.h"
 #include "engine/render/Graphics.h"
 #include "flow/game/CakeSceneTest.h"
+#include "steps/paint/ProjectorPaintState.h"
 #include "support/DrawingTest.h"
 
 namespace velmora {
@@ -17,40 +18,6 @@ constexpr const char* screens = R"({"name": "UI", "ScreenManager": {"startState"
 const Color red{1.f, 0.f, 0.f, 1.f};
 const Color blue{0.f, 0.f, 1.f, 1.f};
 
-/// What the stencil needs of the paint step: a paint layer that the cake shows, with the stencil image drawn into it
-/// after a stencil is laid, and a spray that covers it all.
-class PaintStandIn : public BaseGameState {
-public:
-    void SetupStep(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int stepIndex) {
-        levelDefine = level;
-        useDish = dish;
-        step = stepIndex;
-        ++setups;
-        if (!layer)
-            layer = RenderTexture::Create({.width = PaintCommon::pixelSize, .height = PaintCommon::pixelSize});
-        const auto& steps = levelDefine->steps;
-        const auto firstPaint = std::find_if(steps.begin(), steps.end(),
-                                             [](const StepDefine& each) { return each.stepType == StepType::Paint; });
-        if (firstPaint - steps.begin() == stepIndex)
-            PaintCommon::ClearRenderTexture(layer, PaintCommon::paintClearColor);
-        if (stepIndex > 0 && steps[static_cast<size_t>(stepIndex - 1)].stepType == StepType::MaskDecal_Enter)
-            if (const auto* stencil = Game::GetState<MaskDecalState>())
-                PaintCommon::DrawOverlay(layer, stencil->OrigDecalTexture());
-        for (const AssetRef<Material>& material : dish->cakeRoot->BodyRenderer()->materials)
-            material->SetTexture("_PaintTex", layer);
-    }
-    void SprayAndGoOn(Color color) {
-        PaintCommon::ClearRenderTexture(layer, color);
-        EnterGameState::NextStep(levelDefine, useDish, step);
-    }
-
-    AssetRef<RenderTexture> layer;
-    AssetRef<LevelDefineAsset> levelDefine;
-    Ref<DishRoot> useDish;
-    int step = 0;
-    int setups = 0;
-};
-
 /// A level of a stencil laid, a paint step and the stencil peeled, on a cake 0.8 high. The stencil's picture is open
 /// in its lowest quarter, which covers the cake's side up to a height of about 0.34.
 class MaskDecalStateTest : public CakeSceneTest {
@@ -61,9 +28,12 @@ protected:
         level->targetShape = level->originShape;
         decal = MakeAsset<DecalDefineAsset>();
         decal->decals.emplace_back(HalfOpenPicture());
-        for (StepDefine& each : level->steps)
+        for (StepDefine& each : level->steps) {
             if (each.stepType == StepType::MaskDecal_Enter)
                 each.decals = {decal};
+            if (each.stepType == StepType::Paint)
+                each.paintColors = {Spray(red)};
+        }
         Spawn(screens);
         camera->Add<Camera>();
         SceneObject& sheet = SceneObject::Create("StencilSheet");
@@ -76,13 +46,24 @@ protected:
         stencil = &SceneObject::Create("MaskDecal", &root).Add<MaskDecalState>();
         stencil->maskController = controller;
         stencil->maskMaterial = Material::Create("Cake/MaskDecal/Sheet");
-        paint = &SceneObject::Create("Paint", &root).Add<PaintStandIn>();
-        EnterGameState::RegisterStep(
-            StepType::Paint, [](const AssetRef<LevelDefineAsset>& levelDefine, const Ref<DishRoot>& dish, int index) {
-                PaintStandIn* state = Game::SwitchState<PaintStandIn>();
-                state->SetupStep(levelDefine, dish, index);
-                return static_cast<BaseGameState*>(state);
-            });
+        paint = &SceneObject::Create("Paint", &root).Add<ProjectorPaintState>();
+        stencil->paintState = paint;
+        Game::OnStateChangeCallBack.Add(&root, [this](BaseGameState*, BaseGameState* to) {
+            if (to == paint)
+                ++paintEntries;
+        });
+    }
+
+    /// A paint step that sprays red, or as told, over all it is given.
+    static AssetRef<PaintDefineAsset> Spray(Color color) {
+        auto paint = MakeAsset<PaintDefineAsset>();
+        paint->paintColors.resize(1);
+        paint->paintColors[0].color = color;
+        return paint;
+    }
+    void SprayAndGoOn(Color color) {
+        PaintCommon::ClearRenderTexture(paint->PainTexture(), color);
+        EnterGameState::NextStepForce();
     }
 
     static AssetRef<Texture> HalfOpenPicture() {
@@ -102,13 +83,13 @@ protected:
     /// From the level's start until the paint step has been set up.
     void LayStencil() {
         StartLevel();
-        ASSERT_TRUE(StepUntil([this] { return paint->setups > 0; }, 20.f));
+        ASSERT_TRUE(StepUntil([this] { return paintEntries > 0; }, 20.f));
         ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == paint; }));
         Step(2);
     }
     void ReachCoverUp() {
         LayStencil();
-        paint->SprayAndGoOn(red);
+        SprayAndGoOn(red);
         ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 10.f));
     }
     /// The paint square at a point of the cake in its own space.
@@ -135,7 +116,8 @@ protected:
     AssetRef<DecalDefineAsset> decal;
     ShapeMaskController* controller = nullptr;
     MaskDecalState* stencil = nullptr;
-    PaintStandIn* paint = nullptr;
+    ProjectorPaintState* paint = nullptr;
+    int paintEntries = 0;
 };
 
 TEST_F(MaskDecalStateTest, TheStencilTurnsTheCakeToItsFrontSweepsOnAndHandsOverASecondAfterLanding) {
@@ -159,21 +141,21 @@ TEST_F(MaskDecalStateTest, TheStencilTurnsTheCakeToItsFrontSweepsOnAndHandsOverA
     EXPECT_TRUE(menu->ShowBackHomeButton());
     EXPECT_FALSE(menu->ShowRestartButton()) << "a stencil cannot be restarted";
     StepSeconds(0.9f);
-    EXPECT_EQ(paint->setups, 0) << "a second after landing, not before";
-    ASSERT_TRUE(StepUntil([this] { return paint->setups > 0; }, 0.3f));
-    EXPECT_EQ(paint->setups, 1);
+    EXPECT_EQ(paintEntries, 0) << "a second after landing, not before";
+    ASSERT_TRUE(StepUntil([this] { return paintEntries > 0; }, 0.3f));
+    EXPECT_EQ(paintEntries, 1);
     EXPECT_FALSE(menu->ShowCoverUpButton());
     EXPECT_EQ(stencil->OrigPaintTexture()->Width(), 16) << "no paint came before the stencil";
     EXPECT_TRUE(NearColor(stencil->OrigPaintTexture()->GetPixel(3, 3), PaintCommon::paintClearColor));
     StepSeconds(0.5f);
     EXPECT_FALSE(controller->Object().IsActiveSelf()) << "the sheet hides while the paint layer shows it";
-    EXPECT_TRUE(NearColor(LayerAt(paint->layer, closedSide), closed));
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), closedSide), closed));
     EXPECT_EQ(stencil->useDish->rotateSpeed, stencil->useDish->orginSpeed);
 }
 
 TEST_F(MaskDecalStateTest, PeelingKeepsTheNewPaintOnlyWhereTheStencilWasOpen) {
     LayStencil();
-    paint->SprayAndGoOn(red);
+    SprayAndGoOn(red);
     StepSeconds(3.2f);
     EXPECT_FALSE(menu->ShowCoverUpButton()) << "not during the pause and the turn";
     ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 1.f));
@@ -187,9 +169,9 @@ TEST_F(MaskDecalStateTest, PeelingKeepsTheNewPaintOnlyWhereTheStencilWasOpen) {
     stencil->CoverUp();
     EXPECT_FALSE(menu->ShowCoverUpButton());
     EXPECT_FALSE(stencil->maskMaterial->IsKeywordEnabled("TIPSANIMATION"));
-    EXPECT_TRUE(NearColor(LayerAt(paint->layer, openSide), red)) << "at once, before the peel ends";
-    EXPECT_NEAR(LayerAt(paint->layer, closedSide).a, 0.f, 0.01f);
-    EXPECT_TRUE(NearColor(LayerAt(paint->layer, topCentre, true), red));
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), openSide), red)) << "at once, before the peel ends";
+    EXPECT_NEAR(LayerAt(paint->PainTexture(), closedSide).a, 0.f, 0.01f);
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), topCentre, true), red));
     EXPECT_TRUE(controller->isActive);
     EXPECT_TRUE(StepUntil([this] { return controller->currentDiscence == 0.f; }, 15.f));
     StepSeconds(0.9f);
@@ -203,12 +185,10 @@ TEST_F(MaskDecalStateTest, PaintOfAnAbandonedAttemptIsNoEarlierPaint) {
     menu->BackHome();
     ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
     // The layer keeps the abandoned paint, and the replay's stencil lands on it.
-    PaintCommon::ClearRenderTexture(paint->layer, blue);
+    PaintCommon::ClearRenderTexture(paint->PainTexture(), blue);
     StepSeconds(2.f);
     menu->StartGameByHand();
-    for (const AssetRef<Material>& material : browser->useDish->cakeRoot->BodyRenderer()->materials)
-        material->SetTexture("_PaintTex", paint->layer);
-    ASSERT_TRUE(StepUntil([this] { return paint->setups == 2; }, 25.f));
+    ASSERT_TRUE(StepUntil([this] { return paintEntries == 2; }, 25.f));
     EXPECT_TRUE(NearColor(stencil->OrigPaintTexture()->GetPixel(5, 5), PaintCommon::paintClearColor));
 }
 
@@ -220,15 +200,15 @@ protected:
 
 TEST_F(MaskDecalAfterPaintTest, EarlierPaintComesBackWhereTheStencilWasClosed) {
     ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == paint; }, 10.f));
-    paint->SprayAndGoOn(blue);
-    ASSERT_TRUE(StepUntil([this] { return paint->setups == 2; }, 25.f));
+    SprayAndGoOn(blue);
+    ASSERT_TRUE(StepUntil([this] { return paintEntries == 2; }, 25.f));
     EXPECT_TRUE(NearColor(LayerAt(stencil->OrigPaintTexture(), closedSide), blue));
     ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == paint; }));
-    paint->SprayAndGoOn(red);
+    SprayAndGoOn(red);
     ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 10.f));
     stencil->CoverUp();
-    EXPECT_TRUE(NearColor(LayerAt(paint->layer, openSide), red));
-    EXPECT_TRUE(NearColor(LayerAt(paint->layer, closedSide), blue));
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), openSide), red));
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), closedSide), blue));
 }
 
 // Leaving ends the entry, takes both handlers off and stops the move; the replay then runs as the first attempt did.
@@ -241,7 +221,7 @@ TEST_F(MaskDecalStateTest, BackHomeAtAnyMomentLeavesNothingOfTheAttemptRunning) 
     for (const Moment moment : {Moment{"pause", false, 1.f}, Moment{"turn", false, 3.2f}, Moment{"sweep", false, 5.f},
                                 Moment{"landing", false, -1.f}, Moment{"peel", true, 1.f}}) {
         SCOPED_TRACE(moment.name);
-        const int setupsBefore = paint->setups;
+        const int setupsBefore = paintEntries;
         if (moment.exit) {
             ReachCoverUp();
             stencil->CoverUp();
@@ -254,7 +234,7 @@ TEST_F(MaskDecalStateTest, BackHomeAtAnyMomentLeavesNothingOfTheAttemptRunning) 
                 ASSERT_TRUE(StepUntil([this] { return controller->currentDiscence == 0.f; }, 15.f));
         }
         ASSERT_TRUE(menu->ShowBackHomeButton());
-        const int setupsAtBack = paint->setups;
+        const int setupsAtBack = paintEntries;
         menu->BackHome();
         ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
         EXPECT_FALSE(controller->Object().IsActiveSelf());
@@ -262,15 +242,15 @@ TEST_F(MaskDecalStateTest, BackHomeAtAnyMomentLeavesNothingOfTheAttemptRunning) 
         EXPECT_FALSE(controller->OnMoveFinishCallback.HasHandlers());
         EXPECT_FALSE(menu->ShowCoverUpButton());
         StepSeconds(6.f);
-        EXPECT_EQ(paint->setups, setupsAtBack) << "nothing of the attempt carries on";
+        EXPECT_EQ(paintEntries, setupsAtBack) << "nothing of the attempt carries on";
         EXPECT_EQ(Game::GetCurrentState(), browser);
         EXPECT_FALSE(controller->Object().IsActiveSelf());
         EXPECT_EQ(stencil->useDish->rotateSpeed, stencil->useDish->orginSpeed);
         menu->StartGameByHand();
         LayStencil();
         StepSeconds(1.f);
-        EXPECT_EQ(paint->setups, setupsAtBack + 1) << "the replay sets the paint step up once";
-        EXPECT_GE(paint->setups, setupsBefore + 1);
+        EXPECT_EQ(paintEntries, setupsAtBack + 1) << "the replay sets the paint step up once";
+        EXPECT_GE(paintEntries, setupsBefore + 1);
         menu->BackHome();
         ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
         StepSeconds(2.f);
