@@ -59,6 +59,7 @@ void DrawStencilImage(const AssetRef<RenderTexture>& target, const std::vector<D
     material.EnableKeyword("IGNORETOP");
     material.SetFloat("_IgnoreTopValue", layout.Layout().BandShare());
     material.SetTexture("_UVTex", layout.VertextUVTexture());
+    material.SetTexture("_NormalTex", layout.NormalUVTexture());
     Graphics::Blit(nullptr, target, MaskDecalState::convertAssetToDecal());
 }
 
@@ -131,6 +132,7 @@ Routine MaskDecalState::Entry() {
     if (Cake()) {
         co_await useDish->AccountShow(turnTime, turnCount);
         useDish->SetRotateSpeed(0.f);
+        HoldCakeUnderSheet();
     }
     if (isEnter && maskController && meshFilter && maskMaterial) {
         const SelectableItems* items = stepDefine ? stepDefine->SelectItems() : nullptr;
@@ -155,6 +157,16 @@ Routine MaskDecalState::Entry() {
     }
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->SetShowCoverUpButton(!isEnter);
+}
+
+// The turn ends within a frame or two of the front, so the cake is put back where the sheet was laid, so that the
+// painted sheet lies exactly over the paint beneath it.
+void MaskDecalState::HoldCakeUnderSheet() {
+    SceneObject& cake = useDish->cakeRoot->Object();
+    if (isEnter)
+        laidRotation = cake.LocalRotation();
+    else if (laidRotation)
+        cake.SetLocalRotation(*laidRotation);
 }
 
 // The sheet is built from the cake as it stands, so that its picture lies over the paint layer's.

@@ -5,6 +5,8 @@
 #include "flow/game/BaseGameState.h"
 #include "steps/stencil/ShapeMaskController.h"
 
+#include <optional>
+
 namespace velmora {
 
 class ProjectorPaintState;
@@ -67,6 +69,7 @@ private:
 
     Routine Entry();
     void InitPaintData();
+    void HoldCakeUnderSheet();
     void FitSheetToCake();
     void InitDecalTexture(const std::vector<DecalDefineAsset::DecalInfo>& decals);
     void MaskController_OnMoveFinishCallback();
@@ -84,6 +87,8 @@ private:
     AssetRef<Texture> origDecalTexture;
     AssetRef<Texture> origPaintTexture;
     RoutineHandle entry;
+    /// The cake's turn when the sheet was laid on it.
+    std::optional<Quat> laidRotation;
 };
 
 } // namespace velmora

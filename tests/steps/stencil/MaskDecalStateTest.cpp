@@ -159,6 +159,9 @@ TEST_F(MaskDecalStateTest, PeelingKeepsTheNewPaintOnlyWhereTheStencilWasOpen) {
     StepSeconds(3.2f);
     EXPECT_FALSE(menu->ShowCoverUpButton()) << "not during the pause and the turn";
     ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 1.f));
+    const SceneObject& cake = stencil->useDish->cakeRoot->Object();
+    EXPECT_LT(glm::angle(controller->originGO->Rotation() * glm::conjugate(cake.Rotation())), 1e-4f)
+        << "the cake stands as it did when the sheet was laid";
     Step();
     EXPECT_TRUE(menu->ShowBackHomeButton());
     EXPECT_FALSE(menu->ShowRestartButton());

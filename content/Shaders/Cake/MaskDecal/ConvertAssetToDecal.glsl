@@ -1,6 +1,7 @@
 // Makes the stencil image in the paint square from a stencil's picture, whose drawn parts are the openings that let
 // paint through; CONVERTCOLOR turns that round. IGNORETOP leaves the top disc, the square's right of
-// "_IgnoreTopValue", open: the stencil wraps the side only. "_UVTex" is the cake's baked position in the square.
+// "_IgnoreTopValue", open, and so are the ledges between tiers: the stencil wraps the side only. "_UVTex" and
+// "_NormalTex" are the cake's baked positions and normals in the square.
 #pragma blend off
 #pragma keywords CONVERTCOLOR IGNORETOP
 #pragma default _IgnoreTopValue 1
@@ -12,15 +13,19 @@
 #ifdef FRAGMENT
 uniform sampler2D _OrgiTex;
 uniform sampler2D _UVTex;
+uniform sampler2D _NormalTex;
 uniform float _IgnoreTopValue;
 uniform float _DecalTile;
 uniform vec4 _SheetColor;
+// A surface that faces up more than this is a ledge.
+const float ledgeFacing = 0.7;
 void main() {
     ivec2 size = textureSize(_UVTex, 0);
-    vec4 baked = texelFetch(_UVTex, clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1), 0);
+    ivec2 pixel = clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
+    vec4 baked = texelFetch(_UVTex, pixel, 0);
     bool onTop = uv.x > _IgnoreTopValue;
 #ifdef IGNORETOP
-    bool skipped = onTop;
+    bool skipped = onTop || DecodePaintNormal(texelFetch(_NormalTex, pixel, 0)).y > ledgeFacing;
 #else
     bool skipped = false;
 #endif
