@@ -1,5 +1,6 @@
 #include "steps/stencil/MaskDecalState.h"
 #include "cake/paint/PaintCommon.h"
+#include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "flow/game/CakeSceneTest.h"
 #include "steps/paint/ProjectorPaintState.h"
@@ -193,6 +194,27 @@ TEST_F(MaskDecalStateTest, PaintOfAnAbandonedAttemptIsNoEarlierPaint) {
     menu->StartGameByHand();
     ASSERT_TRUE(StepUntil([this] { return paintEntries == 2; }, 25.f));
     EXPECT_TRUE(NearColor(stencil->OrigPaintTexture()->GetPixel(5, 5), PaintCommon::paintClearColor));
+}
+
+// The stencil's two steps count in the level and earn nothing; spraying the preferred paint over it earns its step.
+TEST_F(MaskDecalStateTest, OnlyThePaintStepUnderTheStencilEarnsAPlace) {
+    LayStencil();
+    SceneObject& nozzle = SceneObject::Create("Nozzle");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const float height = 0.05f + 0.7f * Repeat(Time::Now() * 1.3f, 1.f);
+            nozzle.SetPosition({0.f, height, -1.8f});
+            paint->PaintColor({0.f, height, -1.f}, nozzle);
+            return menu->ShowNextButton();
+        },
+        20.f));
+    StepSeconds(4.f);
+    menu->NextStep();
+    ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 10.f));
+    stencil->CoverUp();
+    ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == account; }, 15.f));
+    ASSERT_EQ(menu->CompletedStepList().size(), 1u);
+    EXPECT_EQ(menu->CompletedStepList().front(), &level->steps[1]);
 }
 
 class MaskDecalAfterPaintTest : public MaskDecalStateTest {
