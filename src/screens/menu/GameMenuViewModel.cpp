@@ -19,6 +19,7 @@
 #include "framework/sound/Voice.h"
 #include "framework/text/Common.h"
 #include "framework/ui/BubbleImageGet.h"
+#include "screens/menu/MenuButtonStates.h"
 #include "screens/result/AccountState.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FacebookEventHelper.h"
@@ -27,7 +28,6 @@
 #include "steps/IRestartState.h"
 #include "steps/shape/ShapeState.h"
 #include "steps/sprinkle/SprinkleState.h"
-#include "steps/stencil/MaskDecalState.h"
 #include "tables/CharactersTemplate.h"
 
 namespace velmora {
@@ -126,9 +126,8 @@ void GameMenuViewModel::CreateCommands() {
     add("StartGameButton", [this] { StartGameByHand(); });
     add("NextStepButton", [this] { NextStep(); });
     add("RestartButton", [this] { RestartClick(); });
-    add("CoverUpButton", [this] {
-        MaskDecalState* stencil = Game::GetState<MaskDecalState>();
-        if (showCoverUpButton && stencil)
+    add("CoverUpButton", [] {
+        if (ICoverUpState* stencil = Game::GetState<ICoverUpState>())
             stencil->CoverUp();
     });
     add("OpenBubbleDetailCommand", [this] {

@@ -3,6 +3,7 @@
 #include "cake/body/DishRoot.h"
 #include "engine/render/RenderTexture.h"
 #include "flow/game/BaseGameState.h"
+#include "screens/menu/MenuButtonStates.h"
 #include "steps/stencil/ShapeMaskController.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ class ProjectorPaintState;
 /// player taps Cover-up, then rewrites the paint layer and peels the sheet off. One per cake scene, under its `Game`;
 /// it serves both stencil steps of a level, and the stencil image and the saved paint carry from one to the other. It
 /// offers no items and no restart.
-class MaskDecalState : public BaseGameState {
+class MaskDecalState : public BaseGameState, public ICoverUpState {
 public:
     void Describe(Fields& fields) override;
 
@@ -26,7 +27,7 @@ public:
     Routine EnterState() override;
     Routine LeaveState() override;
     /// The in-game menu's Cover-up button: peels the stencil off.
-    void CoverUp();
+    void CoverUp() override;
     void CoverDown() {}
     void OnSelectSelectableItem(const AssetRef<Asset>& /*item*/) {}
     void RestartState() {}
