@@ -126,6 +126,18 @@ TEST_P(SprinkleStateTest, QuickPressesKeepToOnePourAndThePressesAfterTheEndDoNot
     EXPECT_NE(Game::GetCurrentState(), account) << "the level moved on once";
 }
 
+TEST_P(SprinkleStateTest, TheTubesStayWellFilledWhileTheyPour) {
+    EnterSprinkleStep();
+    StepSeconds(1.5f);
+    const int full = Candys();
+    sprinkle->SprinkleClick();
+    StepSeconds(2.5f);
+    EXPECT_GT(Candys(), full / 2) << "the refill keeps up with the mouth";
+    EXPECT_LT(Candys(), full * 3 / 2) << "and does not cram the tubes";
+    EXPECT_EQ(Leaked(), 0);
+    sprinkle->SprinkleClickUp();
+}
+
 TEST_P(SprinkleStateTest, LeavingDuringAPourStopsIt) {
     EnterSprinkleStep();
     sprinkle->SprinkleClick();
