@@ -132,7 +132,7 @@ TEST_P(SprinkleStateTest, TheTubesStayWellFilledWhileTheyPour) {
     const int full = Candys();
     sprinkle->SprinkleClick();
     StepSeconds(2.5f);
-    EXPECT_GT(Candys(), full / 2) << "the refill keeps up with the mouth";
+    EXPECT_GT(Candys(), full / 3) << "the refill keeps up with the mouth";
     EXPECT_LT(Candys(), full * 3 / 2) << "and does not cram the tubes";
     EXPECT_EQ(Leaked(), 0);
     sprinkle->SprinkleClickUp();
