@@ -10,6 +10,6 @@ void main() {
     ivec2 pixel = ivec2(gl_FragCoord.xy);
     vec4 origin = texelFetch(_OriginTex, pixel, 0);
     float amount = clamp(SprayWeight(pixel) * _PaintInfo.x, 0.0, 1.0);
-    fragColor = mix(origin, vec4(_Color.rgb, 1.0), amount);
+    fragColor = SprayOver(origin, vec4(_Color.rgb, 1.0), amount);
 }
 #endif

@@ -35,10 +35,10 @@ float SprayWeight(ivec2 pixel) {
     return footprint * smoothstep(0.0, fullFacing, facing);
 }
 
-// One frame's spray of `paint` over `origin`, `amount` of the way: the opacity moves toward the paint's, and the
-// colour takes the share of the opacity that is new.
+// One frame's spray of `paint` over `origin`: the opacity moves `amount` toward the paint's, as a pass of the brush
+// adds a fixed opacity, and the colour takes the share of the opacity that is new.
 vec4 SprayOver(vec4 origin, vec4 paint, float amount) {
-    float alpha = mix(origin.a, paint.a, amount);
-    float fresh = clamp(amount * paint.a / max(alpha, 0.0001), 0.0, 1.0);
+    float alpha = origin.a < paint.a ? min(origin.a + amount, paint.a) : max(origin.a - amount, paint.a);
+    float fresh = clamp(amount / max(alpha, 0.0001), 0.0, 1.0);
     return vec4(mix(origin.rgb, paint.rgb, fresh), alpha);
 }

@@ -169,14 +169,16 @@ void SprinkleState::ChangeTubes() {
     SceneObject& tube = sprinkleTube->Object();
     Tweens::Chain(*this)
         .Then(Tweens::MoveAxis(tube, 1, topAwayY, changeHalfSeconds))
-        .ThenCall([self, scaleRange] {
+        .ThenCall([self] {
             if (self && self->sprinkleTube)
-                self->sprinkleTube->Init(self->sprinkleObjectPrefabs, scaleRange);
+                self->sprinkleTube->Init({}, {1.f, 1.f});
         })
         .Then(Tweens::MoveAxis(tube, 1, topRestY, changeHalfSeconds))
         .ThenCall([self] {
-            if (self)
-                self->EndChange();
+            if (!self)
+                return;
+            self->FillTopTube();
+            self->EndChange();
         })
         .WithId(changeToolId);
 }
@@ -199,9 +201,7 @@ void SprinkleState::CreateTubes() {
         SceneObject& tube = tubeTopPrefab->Instantiate();
         tube.SetPosition(topStart);
         sprinkleTube = tube.Get<SprinkleTube>();
-        if (sprinkleTube)
-            sprinkleTube->Init(sprinkleObjectPrefabs, scaleRange);
-        LowerTopTube(arriveSeconds);
+        LowerTopTube(arriveSeconds, true);
     } else if (IsSide() && tubeBothPrefab) {
         leftTube = tubeBothPrefab->Instantiate().Get<SprinkleBothTube>();
         rightTube = tubeBothPrefab->Instantiate().Get<SprinkleBothTube>();
@@ -213,18 +213,27 @@ void SprinkleState::CreateTubes() {
     }
 }
 
-void SprinkleState::LowerTopTube(float seconds) {
+// The tube fills once it stands: candies that fall into a tube on the move can slip through its floor.
+void SprinkleState::LowerTopTube(float seconds, bool fillOnArrival) {
     if (!sprinkleTube)
         return;
     Ref<SprinkleState> self = this;
     Tweens::MoveAxis(sprinkleTube->Object(), 1, topRestY, seconds)
         .WithOwner(*this)
         .WithId(showButtonId)
-        .OnComplete([self] {
-            if (self && !self->isLeaveState && !self->changetool && !self->isDone)
-                if (GameMenuViewModel* menu = Menu())
-                    menu->SetShowSprinkleButton(true);
+        .OnComplete([self, fillOnArrival] {
+            if (!self || self->isLeaveState)
+                return;
+            if (fillOnArrival)
+                self->FillTopTube();
+            if (GameMenuViewModel* menu = Menu(); menu && !self->changetool && !self->isDone)
+                menu->SetShowSprinkleButton(true);
         });
+}
+
+void SprinkleState::FillTopTube() {
+    if (sprinkleTube)
+        sprinkleTube->Init(sprinkleObjectPrefabs, selectSprinkleData ? selectSprinkleData->scaleRange : Vec2(1.f));
 }
 
 void SprinkleState::ShowButtonLater(float seconds) {
@@ -508,8 +517,9 @@ void SprinkleState::RestartState() {
     const Vec2 scaleRange = selectSprinkleData ? selectSprinkleData->scaleRange : Vec2(1.f);
     if (IsTop() && sprinkleTube) {
         Tweens::Kill(sprinkleTube->Object());
-        sprinkleTube->Init(sprinkleObjectPrefabs, scaleRange);
-        LowerTopTube(arriveSeconds);
+        const bool resting = std::abs(sprinkleTube->Object().Position().y - topRestY) < restTolerance;
+        sprinkleTube->Init(resting ? sprinkleObjectPrefabs : std::vector<AssetRef<ObjectTemplate>>{}, scaleRange);
+        LowerTopTube(arriveSeconds, !resting);
     } else if (IsSide()) {
         if (leftTube) {
             Tweens::Kill(*leftTube);

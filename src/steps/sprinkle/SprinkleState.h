@@ -67,6 +67,7 @@ private:
     static constexpr Vec3 topStart{0.f, 5.f, 0.f};
     static constexpr float topRestY = 3.4f;
     static constexpr float topAwayY = 5.f;
+    static constexpr float restTolerance = 0.01f;
     static constexpr float arriveSeconds = 1.1f;
     static constexpr float changeHalfSeconds = 0.5f;
     static constexpr float sideChangeSeconds = 1.f;
@@ -84,7 +85,8 @@ private:
     void ChangeTubes();
     void EndChange();
     void CreateTubes();
-    void LowerTopTube(float seconds);
+    void LowerTopTube(float seconds, bool fillOnArrival);
+    void FillTopTube();
     void ShowButtonLater(float seconds);
     void CompleteRestMove();
     void DestroyTubes();

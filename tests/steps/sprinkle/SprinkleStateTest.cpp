@@ -48,8 +48,25 @@ protected:
     int Stuck() const { return static_cast<int>(dishA->cakeRoot->CandyRoot()->Children().size()); }
     static int Candys() {
         int count = 0;
-        World::Stage().Walk([&count](SceneObject& object) { count += object.layer == SprinkleTube::CandyLayer(); });
+        World::Stage().Walk([&count](SceneObject& object) {
+            count += object.layer == SprinkleTube::CandyLayer() &&
+                     (!object.Parent() || object.Parent()->layer != SprinkleTube::CandyLayer());
+        });
         return count;
+    }
+    /// Candies whose middle lies outside the cage of their tube.
+    static int Leaked() {
+        int leaked = 0;
+        for (SprinkleTube* tube : World::Stage().GetAllInChildren<SprinkleTube>()) {
+            const bool top = dynamic_cast<SprinkleBothTube*>(tube) == nullptr;
+            const Vec3 low = top ? Vec3(-0.4f, -1.5f, -0.4f) : Vec3(-0.26f, -0.1f, -0.26f);
+            const Vec3 high = top ? Vec3(0.4f, 0.f, 0.4f) : Vec3(0.26f, 0.9f, 0.26f);
+            for (const auto& candy : tube->candysRoot->Children()) {
+                const Vec3 local = tube->Object().PointToLocal(candy->Position());
+                leaked += glm::any(glm::lessThan(local, low)) || glm::any(glm::greaterThan(local, high));
+            }
+        }
+        return leaked;
     }
     static int Tubes() { return static_cast<int>(World::Stage().GetAllInChildren<SprinkleTube>().size()); }
     int StepEnds() const {
@@ -67,6 +84,9 @@ TEST_P(SprinkleStateTest, PouringStopsAtEachReleaseShowsNextAfterAFifthAndEndsTh
     EnterSprinkleStep();
     EXPECT_EQ(Tubes(), GetParam() == SprinkleType::Top ? 1 : 2);
     EXPECT_EQ(sprinkle->SelectSprinkleData(), Kind(0));
+    StepSeconds(1.5f);
+    EXPECT_EQ(Candys(), GetParam() == SprinkleType::Top ? 100 : 80) << "full tubes";
+    EXPECT_EQ(Leaked(), 0) << "no candy slips out of a tube coming in";
     PourUntil(10);
     EXPECT_FALSE(menu->ShowNextButton()) << "fewer than a fifth";
     const int afterFirst = sprinkle->sprinkleCount;
@@ -104,6 +124,18 @@ TEST_P(SprinkleStateTest, QuickPressesKeepToOnePourAndThePressesAfterTheEndDoNot
     EXPECT_EQ(sprinkle->sprinkleCount, sprinkle->sprinkleMax);
     EXPECT_EQ(StepEnds(), 1);
     EXPECT_NE(Game::GetCurrentState(), account) << "the level moved on once";
+}
+
+TEST_P(SprinkleStateTest, TheTubesStayWellFilledWhileTheyPour) {
+    EnterSprinkleStep();
+    StepSeconds(1.5f);
+    const int full = Candys();
+    sprinkle->SprinkleClick();
+    StepSeconds(2.5f);
+    EXPECT_GT(Candys(), full / 3) << "the refill keeps up with the mouth";
+    EXPECT_LT(Candys(), full * 3 / 2) << "and does not cram the tubes";
+    EXPECT_EQ(Leaked(), 0);
+    sprinkle->SprinkleClickUp();
 }
 
 TEST_P(SprinkleStateTest, LeavingDuringAPourStopsIt) {
