@@ -134,22 +134,20 @@ Routine MaskDecalState::Entry() {
         useDish->SetRotateSpeed(0.f);
         HoldCakeUnderSheet();
     }
-    if (isEnter && maskController && meshFilter && maskMaterial) {
+    if (isEnter) {
         const SelectableItems* items = stepDefine ? stepDefine->SelectItems() : nullptr;
         const auto decal = items && !items->empty() ? items->front().As<DecalDefineAsset>() : nullptr;
         if (!decal || decal->decals.empty())
             Log::Warning("{}: the stencil step {} has no stencil picture; it lays an open sheet",
                          levelDefine ? levelDefine->name : "", step);
         InitDecalTexture(decal ? decal->decals : std::vector<DecalDefineAsset::DecalInfo>{});
-        ShowSheet(true);
-        maskController->OnMoveFinishCallback.Add(this, &MaskDecalState::MaskController_OnMoveFinishCallback);
-        FitSheetToCake();
-        maskController->Init(*meshFilter, false);
-        maskMaterial->SetTexture("_MainTex", decalRTexture);
-        maskController->SetMaskMaterial(maskMaterial);
-        maskController->SetToTargetPos();
-        maskController->StartMove(false);
-    } else if (!isEnter) {
+        if (!LaySheet()) {
+            // Without its sheet the stencil still reaches the paint, so that the level goes on.
+            Log::Error("{}: the stencil step {} has no sheet to lay", levelDefine ? levelDefine->name : "", step);
+            MaskController_OnMoveFinishCallback();
+            co_return;
+        }
+    } else {
         ShowSheet(true);
         DrawPaintedDecalTexture();
         if (maskMaterial)
@@ -157,6 +155,20 @@ Routine MaskDecalState::Entry() {
     }
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->SetShowCoverUpButton(!isEnter);
+}
+
+bool MaskDecalState::LaySheet() {
+    if (!maskController || !maskController->originGO || !maskController->targetGO || !meshFilter || !maskMaterial)
+        return false;
+    ShowSheet(true);
+    maskController->OnMoveFinishCallback.Add(this, &MaskDecalState::MaskController_OnMoveFinishCallback);
+    FitSheetToCake();
+    maskController->Init(*meshFilter, false);
+    maskMaterial->SetTexture("_MainTex", decalRTexture);
+    maskController->SetMaskMaterial(maskMaterial);
+    maskController->SetToTargetPos();
+    maskController->StartMove(false);
+    return true;
 }
 
 // The turn ends within a frame or two of the front, so the cake is put back where the sheet was laid, so that the
@@ -193,7 +205,8 @@ void MaskDecalState::ShowSheet(bool show) {
 }
 
 void MaskDecalState::MaskController_OnMoveFinishCallback() {
-    maskController->OnMoveFinishCallback.Remove(this, &MaskDecalState::MaskController_OnMoveFinishCallback);
+    if (maskController)
+        maskController->OnMoveFinishCallback.Remove(this, &MaskDecalState::MaskController_OnMoveFinishCallback);
     UpdateToPaintTexture();
     EnterGameState::NextStep(levelDefine, useDish, step);
 }
@@ -227,8 +240,11 @@ void MaskDecalState::DrawPaintedDecalTexture() {
 }
 
 void MaskDecalState::CoverUp() {
-    if (!maskController)
+    if (!maskController || !maskController->IsBuilt()) {
+        SubDecalTextureFromPaint();
+        EnterGameState::NextStep(levelDefine, useDish, step);
         return;
+    }
     ShowSheet(true);
     maskController->OnMoveFinishCallback.Add(this, &MaskDecalState::MaskController_OnMoveFinishCallback_CoverUp);
     if (maskMaterial)

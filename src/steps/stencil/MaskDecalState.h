@@ -70,6 +70,8 @@ private:
 
     Routine Entry();
     void InitPaintData();
+    /// Builds the sheet on the cake and starts its sweep; false when the scene gives it nothing to build.
+    bool LaySheet();
     void HoldCakeUnderSheet();
     void FitSheetToCake();
     void InitDecalTexture(const std::vector<DecalDefineAsset::DecalInfo>& decals);

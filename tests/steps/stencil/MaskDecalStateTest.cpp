@@ -217,6 +217,18 @@ TEST_F(MaskDecalStateTest, OnlyThePaintStepUnderTheStencilEarnsAPlace) {
     EXPECT_EQ(menu->CompletedStepList().front(), &level->steps[1]);
 }
 
+TEST_F(MaskDecalStateTest, AStencilWithoutItsSheetStillPaintsThroughItsOpenings) {
+    stencil->maskController = nullptr;
+    LayStencil();
+    EXPECT_TRUE(errors.Take("has no sheet to lay"));
+    SprayAndGoOn(red);
+    ASSERT_TRUE(StepUntil([this] { return menu->ShowCoverUpButton(); }, 10.f));
+    stencil->CoverUp();
+    EXPECT_TRUE(NearColor(LayerAt(paint->PainTexture(), openSide), red));
+    EXPECT_NEAR(LayerAt(paint->PainTexture(), closedSide).a, 0.f, 0.01f);
+    EXPECT_TRUE(StepUntil([this] { return Game::GetCurrentState() == account; }, 2.f));
+}
+
 class MaskDecalAfterPaintTest : public MaskDecalStateTest {
 protected:
     MaskDecalAfterPaintTest()
