@@ -21,13 +21,13 @@
 #include "framework/ui/BubbleImageGet.h"
 #include "screens/menu/MenuButtonStates.h"
 #include "screens/result/AccountState.h"
+#include "screens/tutorial/FingerTutorialGuide.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FacebookEventHelper.h"
 #include "services/consent/TopGdprTips.h"
 #include "services/tracking/BrightcaskHelper.h"
 #include "steps/IRestartState.h"
 #include "steps/shape/ShapeState.h"
-#include "steps/sprinkle/SprinkleState.h"
 #include "tables/CharactersTemplate.h"
 
 namespace velmora {
@@ -73,7 +73,6 @@ void GameMenuViewModel::Describe(Fields& fields) {
     fields("bubbleGet", bubbleGet);
     fields("bgMeshRenderer", bgMeshRenderer);
     fields("screenToolInput", screenToolInput);
-    fields("sprinkleInput", sprinkleInput);
 }
 
 void GameMenuViewModel::Publish(PropertyTable& properties) {
@@ -95,8 +94,8 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("StageLevelHeadIcon", [] { return HeadIconOfCurrentGuest(); });
     properties.Write("ScreenToolInput", [this](Component* element) { screenToolInput = element; });
     properties.Read("ScreenToolInputGetter", [this] { return ScreenToolInputGetter(); });
-    properties.Write("SplashImage", [this](Graphic* image) {
-        if (image)
+    properties.Write("SplashImage", [this](Component* element) {
+        if (Graphic* image = element ? element->Object().Get<Graphic>() : nullptr)
             splashImage = image;
     });
     properties.Read("EmojiParticle", [this] { return emojiParticle; });
@@ -108,6 +107,13 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("ShowBubbleImageTrigger", [this] { return showBubbleImageTrigger.get(); });
     properties.Read("CompleteEffectTrigger", [this] { return completeEffectTrigger.get(); });
     properties.Read("ShowSelectsTrigger", [this] { return showSelectsTrigger.get(); });
+    properties.Read("CakeToolList", [this] { return static_cast<Tracked*>(&cakeToolList); });
+    properties.Write("CakeToolCollectionView", [this](CollectionView* view) { SetCakeToolCollectionView(view); });
+    properties.Read("ShowCakeTool", [this] { return ShowCakeTool(); });
+    properties.ReadWrite(
+        "FocusToSelectIndex", [this] { return focusToSelectIndex; },
+        [this](int index) { SetFocusToSelectIndex(index); });
+    properties.Read("SprinkleInput", [this] { return static_cast<Tracked*>(sprinkleInput.get()); });
     for (const auto& [name, command] : commandByName)
         properties.Read(name, [command] { return command; });
 }
@@ -154,13 +160,39 @@ void GameMenuViewModel::OnStart() {
     Voice::PlayBgMusic();
     Common::PlayBackground("BGM:001");
     PushScreen("MainMenu");
+    Announce("CakeToolList");
+    CreateSprinkleInput();
     SetShowSprinkleButton(false);
     Game::OnStateChangeCallBack.Add(this, &GameMenuViewModel::OnGameStateChanged);
-    if (InputGetter* pour = SprinkleInput()) {
-        pour->PointDown.Add(this, &GameMenuViewModel::SprinkleDown);
-        pour->PointUp.Add(this, &GameMenuViewModel::SprinkleUp);
-    }
+    HideTutorialDuringOrderDetail();
     RegisterSource();
+}
+
+// From the moment the order detail is pushed until its panel has finished closing.
+void GameMenuViewModel::HideTutorialDuringOrderDetail() {
+    ScreenManager* screens = ScreenManager::Instance();
+    if (!screens)
+        return;
+    const auto hide = [](bool hidden) {
+        if (FingerTutorialGuide* guide = FingerTutorialGuide::Instance()) {
+            guide->ForceHideFinger(hidden, "StageDetail");
+            guide->ForceHideArrow(hidden, "StageDetail");
+        }
+    };
+    screens->RegisterStateEvent("StageDetail", [hide] { hide(true); }, nullptr);
+    screens->RegisterPanelEvent("StageDetail", nullptr, [hide] { hide(false); }, this);
+}
+
+void GameMenuViewModel::CreateSprinkleInput() {
+    sprinkleInput->PointDown.Add(this, [](SceneObject&, PointerEventData&) {
+        if (IPourButtonState* sprinkle = Game::GetState<IPourButtonState>())
+            sprinkle->SprinkleClick();
+    });
+    sprinkleInput->PointUp.Add(this, [](SceneObject&, PointerEventData&) {
+        if (IPourButtonState* sprinkle = Game::GetState<IPourButtonState>())
+            sprinkle->SprinkleClickUp();
+    });
+    Announce("SprinkleInput");
 }
 
 void GameMenuViewModel::OnDisable() {
@@ -170,10 +202,6 @@ void GameMenuViewModel::OnDisable() {
 
 void GameMenuViewModel::OnDestroy() {
     Game::OnStateChangeCallBack.Remove(this, &GameMenuViewModel::OnGameStateChanged);
-    if (InputGetter* pour = SprinkleInput()) {
-        pour->PointDown.Remove(this, &GameMenuViewModel::SprinkleDown);
-        pour->PointUp.Remove(this, &GameMenuViewModel::SprinkleUp);
-    }
     ViewModel::OnDestroy();
 }
 
@@ -212,20 +240,6 @@ void GameMenuViewModel::SetEnableAutoShape(bool enable) {
 
 InputGetter* GameMenuViewModel::ScreenToolInputGetter() const {
     return screenToolInput ? screenToolInput->Object().Get<InputGetter>() : nullptr;
-}
-
-InputGetter* GameMenuViewModel::SprinkleInput() const {
-    return sprinkleInput ? sprinkleInput->Object().Get<InputGetter>() : nullptr;
-}
-
-void GameMenuViewModel::SprinkleDown(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
-    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
-        sprinkle->SprinkleClick();
-}
-
-void GameMenuViewModel::SprinkleUp(SceneObject& /*source*/, PointerEventData& /*pointer*/) {
-    if (SprinkleState* sprinkle = Game::GetState<SprinkleState>())
-        sprinkle->SprinkleClickUp();
 }
 
 bool GameMenuViewModel::TryStartLevel() {
@@ -309,10 +323,6 @@ void GameMenuViewModel::RestartEffect() {
         .ThenWait(flashHoldTime)
         .Then(Tweens::Value(image, 1.f, 0.f, flashOutTime, alpha))
         .ThenCall(interstitial);
-}
-
-void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) {
-    curColorToolState = colorToolState;
 }
 
 void GameMenuViewModel::OnGameStateChanged(BaseGameState* /*oldState*/, BaseGameState* newState) {

@@ -80,6 +80,7 @@ void FingerTutorialGuide::SetFingerState(bool enable, const std::string& animNam
     fingerSkeleton->Play(animName, loop);
     RectTweens::SetLocalPosition(hand, pos);
     fingerSkeleton->timeScale = isPlay ? 1.f : 0.f;
+    fingerSkeleton->SetTime(0.f);
 }
 
 void FingerTutorialGuide::SetArrowState(bool enable, Vec3 pos) {
@@ -117,13 +118,15 @@ void FingerTutorialGuide::EnableMoveFinger(Vec3 startWorldPos, Vec3 targetWorldP
                                            float delayTime, Vec3 startOffset, Vec3 targetOffset) {
     const Vec3 target = GetInversePos(targetWorldPos) + targetOffset;
     const Vec3 origin = GetInversePos(startWorldPos) + startOffset;
-    SetFingerState(true, "aniclick", origin, false, false);
+    SetFingerState(true, clickAnimation, origin, false, false);
     if (!fingerSkeleton)
         return;
     SceneObject& hand = fingerSkeleton->Object();
     Tweens::Kill(*fingerSkeleton);
+    // A pass without drags and without a rest would loop in no time at all.
+    if (time <= 0 && interval <= 0.f)
+        return;
     Ref<FingerTutorialGuide> self = this;
-    Ref<UiAnimator> graphic = fingerSkeleton;
     Sequence demonstration = Tweens::Chain(*fingerSkeleton);
     for (int i = 0; i < time; ++i)
         demonstration
@@ -132,10 +135,11 @@ void FingerTutorialGuide::EnableMoveFinger(Vec3 startWorldPos, Vec3 targetWorldP
                     self->SetFingerActive(true);
             })
             .Then(RectTweens::LocalMove(hand, target, dragTime).WithEase(Ease::InOutSine))
+            // The fade gives way to a hide request that comes while it runs.
             .Then(Tweens::Value(*fingerSkeleton, 1.f, 0.f, fadeTime,
-                                [graphic](float alpha) {
-                                    if (graphic)
-                                        graphic->SetAlpha(alpha);
+                                [self](float alpha) {
+                                    if (self && self->forceHideDic.empty() && self->fingerSkeleton)
+                                        self->fingerSkeleton->SetAlpha(alpha);
                                 }))
             .ThenCall([self, origin] {
                 if (!self || !self->fingerSkeleton)

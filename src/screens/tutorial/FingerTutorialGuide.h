@@ -14,9 +14,12 @@ class UiAnimator;
 /// The tutorial hand that shows the player a drag from one point to another, and a blinking arrow. Hide requests are
 /// kept by id, so that several reasons to hide can overlap without switching a demonstration off: while any request is
 /// held the figure stays invisible, and it shows again as soon as the last one is released. One per cake scene, on the
-/// interface camera's canvas, living as long as the scene; the line steps drive it through `Instance`.
+/// interface camera's canvas of "Prefabs/FingerTutorial", living as long as the scene; the line steps drive it
+/// through `Instance`.
 class FingerTutorialGuide : public Component {
 public:
+    static constexpr const char* clickAnimation = "aniclick";
+
     /// The registered guide, or the first found in the scene; logs and answers null without one.
     static FingerTutorialGuide* Instance();
 

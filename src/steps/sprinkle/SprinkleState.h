@@ -2,6 +2,7 @@
 
 #include "cake/body/DishRoot.h"
 #include "flow/game/BaseGameState.h"
+#include "screens/menu/MenuButtonStates.h"
 #include "steps/IRestartState.h"
 #include "steps/ISelectaleState.h"
 #include "steps/sprinkle/SprinkleBothTube.h"
@@ -13,7 +14,11 @@ namespace velmora {
 /// one every `pulseInterval`, where they stick. Next shows after a pour once a fifth of `sprinkleMax` is poured, and
 /// the step ends by itself at `sprinkleMax`. One per cake scene, under its `Game`; it serves every sprinkle step of a
 /// level and owns the tubes while a step runs. The sprinkles that stuck stay on the cake.
-class SprinkleState : public BaseGameState, public ISelectaleState, public IPressSelectaleState, public IRestartState {
+class SprinkleState : public BaseGameState,
+                      public ISelectaleState,
+                      public IPressSelectaleState,
+                      public IPourButtonState,
+                      public IRestartState {
 public:
     void Describe(Fields& fields) override;
 
@@ -34,8 +39,8 @@ public:
     void OnPointUpItem() override;
 
     /// The pour button went down or up.
-    void SprinkleClick();
-    void SprinkleClickUp();
+    void SprinkleClick() override;
+    void SprinkleClickUp() override;
 
     const AssetRef<SprinkleDefineAsset>& SelectSprinkleData() const { return selectSprinkleData; }
     void SetSelectSprinkleData(const AssetRef<SprinkleDefineAsset>& item);

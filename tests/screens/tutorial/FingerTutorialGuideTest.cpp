@@ -1,6 +1,20 @@
 #include "screens/tutorial/FingerTutorialGuide.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/World.h"
 #include "engine/ui/graphics/UiAnimation.h"
+#include "engine/ui/layout/Canvas.h"
+#include "flow/levels/DataManager.h"
+#include "flow/managers/GlobalManager.h"
+#include "framework/screens/ScreenManager.h"
+#include "screens/menu/GameMenuViewModel.h"
+#include "screens/tutorial/ToolHintViewModel.h"
 #include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace velmora {
 
@@ -85,6 +99,94 @@ TEST_F(FingerTutorialGuideTest, TheArrowBlinksForItsTimeThenRests) {
     guide.SetArrowState(false, Vec3(0.f));
     StepSeconds(12.f);
     EXPECT_FALSE(guide.ArrowVisible());
+}
+
+/// The overlay as the cake scene places it, from its template, under a camera canvas of the main camera.
+class FingerTutorialPrefabTest : public EngineTest {
+protected:
+    FingerTutorialPrefabTest() {
+        Spawn(R"({"name": "Main Camera", "tag": "MainCamera", "Camera": {}})");
+        guide = Spawn(R"({"name": "Guide", "template": "Prefabs/FingerTutorial"})").Get<FingerTutorialGuide>();
+        Step();
+    }
+
+    float HandAlpha() const { return guide->fingerSkeleton->Alpha(); }
+
+    FingerTutorialGuide* guide = nullptr;
+};
+
+TEST_F(FingerTutorialPrefabTest, AHideRequestWinsOverARunningFadeAndAnUnknownReleaseChangesNothing) {
+    ASSERT_EQ(FingerTutorialGuide::Instance(), guide);
+    const SceneObject& plane = *guide->fingerSkeleton->Object().Parent();
+    guide->EnableMoveFinger(plane.PointToWorld(Vec3(0.f)), plane.PointToWorld(Vec3(50.f, 100.f, 0.f)), 2, 5.f, 0.f,
+                            Vec3(0.f), Vec3(0.f));
+    Step();
+    guide->fingerSkeleton->SetAlpha(0.5f);
+    guide->ForceHideFinger(false, "x");
+    EXPECT_EQ(HandAlpha(), 0.5f) << "releasing what is not held changes nothing at all";
+    StepSeconds(2.f);
+    guide->ForceHideFinger(true, "StageDetail");
+    StepSeconds(0.2f);
+    EXPECT_EQ(HandAlpha(), 0.f) << "the fade at the target never brings a hidden hand back";
+    guide->ForceHideFinger(false, "StageDetail");
+
+    guide->EnableMoveFinger(plane.PointToWorld(Vec3(0.f)), plane.PointToWorld(Vec3(0.f)), 0, 0.f, 0.f, Vec3(0.f),
+                            Vec3(0.f));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(guide->FingerVisible()) << "no drags and no rest show nothing, and take no time";
+
+    guide->EnableShowArrow(6.f, 5.f, 1.f);
+    Step();
+    EXPECT_FALSE(guide->ArrowVisible()) << "waiting for its delay";
+    StepSeconds(1.1f);
+    EXPECT_TRUE(guide->ArrowVisible());
+}
+
+TEST_F(FingerTutorialPrefabTest, TheToolHintAnnouncesUseAtEveryWrite) {
+    ToolHintViewModel& hint = Spawn(R"({"name": "Hint", "ToolHintViewModel": {}})").GetOrAdd<ToolHintViewModel>();
+    std::vector<std::string> announced;
+    hint.propertyChanged.Add([&](std::string_view name) { announced.emplace_back(name); });
+    hint.SetToolAvailable(0.5f);
+    hint.SetToolAvailable(0.5f);
+    EXPECT_THAT(announced, testing::ElementsAre("ToolAvailable", "ToolUsing", "ToolUsing"));
+}
+
+/// The cake scene, drawn offscreen at a phone's size.
+class FingerTutorialSceneTest : public EngineTest {
+protected:
+    FingerTutorialSceneTest() : EngineTest(WindowOptions{.size = {540, 960}, .headless = true}) {
+        GlobalManager::Instance().GetManager<DataManager>(true).SetCurrentLevelKey(1001);
+        World::LoadScene("GameScene");
+    }
+};
+
+TEST_F(FingerTutorialSceneTest, TheHandPointsWhereTheWorldPointShowsAndHidesUnderTheOrderDetail) {
+    ASSERT_TRUE(StepUntil(
+        [] { return ScreenManager::Instance() && ScreenManager::Instance()->IsTopMenu("StageDetail"); }, 20.f));
+    FingerTutorialGuide* guide = FingerTutorialGuide::Instance();
+    ASSERT_NE(guide, nullptr);
+    SceneObject* uiCamera = World::Find("UI Camera");
+    ASSERT_TRUE(uiCamera && uiCamera->Get<Camera>());
+    const Camera& main = *Camera::Main();
+    const Camera& ui = *uiCamera->Get<Camera>();
+    // As the line steps turn a world point into one of the interface camera.
+    const auto onInterface = [&](Vec3 world) { return ui.ViewportToWorldPoint(main.WorldToViewportPoint(world)); };
+    const Vec3 from{0.9f, 0.3f, -1.f}, to{0.f, 0.6f, -0.8f};
+    guide->EnableMoveFinger(onInterface(from), onInterface(to), 2, 5.f, 0.f, Vec3(0.f), Vec3(0.f));
+    Step();
+    EXPECT_FALSE(guide->FingerVisible()) << "hidden while the order detail shows";
+    ASSERT_TRUE(StepUntil([guide] { return guide->FingerVisible(); }, 10.f)) << "back once the detail has closed";
+    guide->EnableMoveFinger(onInterface(from), onInterface(to), 2, 5.f, 0.f, Vec3(0.f), Vec3(0.f));
+    Step();
+    Canvas::UpdateAll();
+    RectTransform& hand = RectOf(guide->fingerSkeleton->Object());
+    const Vec2 shown = WorldToScreenPoint(hand, hand.Object().Position());
+    const Vec2 expected(main.WorldToScreenPoint(from));
+    EXPECT_NEAR(shown.x, expected.x, 3.f) << "the hand's tip is on the point it shows";
+    EXPECT_NEAR(shown.y, expected.y, 3.f);
+    StepSeconds(1.f);
+    if (const char* folder = std::getenv("VELMORA_TEST_SHOTS"))
+        Graphics::Screenshot().SavePng(Path(folder) / "finger-tutorial.png");
 }
 
 } // namespace

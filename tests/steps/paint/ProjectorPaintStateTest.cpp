@@ -29,6 +29,8 @@ protected:
             if (define.stepType == StepType::Paint)
                 define.paintColors = {Assets::Load<PaintDefineAsset>("DefineData/Paint/Paint_S_Pinkching_02"),
                                       Assets::Load<PaintDefineAsset>("DefineData/Paint/Paint_Gray_01")};
+        // The test level borrows a table row whose extra items belong to other steps.
+        GameConfig::enableAdditionSelect = false;
         level->targetShape = level->originShape;
         Spawn(screens);
         SceneObject& rest = SceneObject::Create("CanRest");
@@ -43,6 +45,8 @@ protected:
         paint->sparkleTexture = Assets::Load<Texture>("Particles/Sparkle");
         can->state = paint;
     }
+
+    ~ProjectorPaintStateTest() override { GameConfig::enableAdditionSelect = true; }
 
     const AssetRef<PaintDefineAsset>& Item(int index) const {
         return level->steps[0].paintColors[static_cast<size_t>(index)];

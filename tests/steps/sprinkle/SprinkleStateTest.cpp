@@ -3,6 +3,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "flow/game/CakeSceneTest.h"
+#include "flow/settings/GameConfig.h"
 #include "framework/screens/ScreenManager.h"
 #include "steps/sprinkle/Sprinkle.h"
 
@@ -24,12 +25,16 @@ protected:
         pour.sprinkleType = GetParam();
         pour.sprinkeles = {Assets::Load<SprinkleDefineAsset>("DefineData/Sprinkle/Sugar_Raspberry_01"),
                            Assets::Load<SprinkleDefineAsset>("DefineData/Sprinkle/Sugar_Blueberry_01")};
+        // The test level borrows a table row whose extra items belong to other steps.
+        GameConfig::enableAdditionSelect = false;
         level->targetShape = level->originShape;
         Spawn(screens);
         sprinkle = &SceneObject::Create("Sprinkle", &Game::instance->Object()).Add<SprinkleState>();
         sprinkle->tubeTopPrefab = Assets::Load<ObjectTemplate>("Prefabs/SprinkleTubeTop");
         sprinkle->tubeBothPrefab = Assets::Load<ObjectTemplate>("Prefabs/SprinkleTubeSide");
     }
+
+    ~SprinkleStateTest() override { GameConfig::enableAdditionSelect = true; }
 
     const AssetRef<SprinkleDefineAsset>& Kind(int index) const {
         return level->steps[0].sprinkeles[static_cast<size_t>(index)];
