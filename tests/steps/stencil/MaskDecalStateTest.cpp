@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "flow/game/CakeSceneTest.h"
+#include "flow/settings/GameConfig.h"
 #include "steps/paint/ProjectorPaintState.h"
 #include "support/DrawingTest.h"
 
@@ -26,6 +27,8 @@ protected:
     explicit MaskDecalStateTest(std::vector<StepType> steps = {StepType::MaskDecal_Enter, StepType::Paint,
                                                                StepType::MaskDecal_Exit})
         : CakeSceneTest(std::move(steps), WindowOptions{.size = {72, 128}, .headless = true}) {
+        // The test level borrows a table row whose extra items belong to other steps.
+        GameConfig::enableAdditionSelect = false;
         level->targetShape = level->originShape;
         decal = MakeAsset<DecalDefineAsset>();
         decal->decals.emplace_back(HalfOpenPicture());
@@ -66,6 +69,8 @@ protected:
         PaintCommon::ClearRenderTexture(paint->PainTexture(), color);
         EnterGameState::NextStepForce();
     }
+
+    ~MaskDecalStateTest() override { GameConfig::enableAdditionSelect = true; }
 
     static AssetRef<Texture> HalfOpenPicture() {
         Image picture(8, 8);
