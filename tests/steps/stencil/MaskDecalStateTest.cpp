@@ -220,6 +220,7 @@ TEST_F(MaskDecalStateTest, OnlyThePaintStepUnderTheStencilEarnsAPlace) {
     ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == account; }, 15.f));
     ASSERT_EQ(menu->CompletedStepList().size(), 1u);
     EXPECT_EQ(menu->CompletedStepList().front(), &level->steps[1]);
+    EXPECT_EQ(account->GetStar(), 2) << "a stencil level gives two stars at most";
 }
 
 TEST_F(MaskDecalStateTest, AStencilWithoutItsSheetStillPaintsThroughItsOpenings) {
