@@ -1,5 +1,6 @@
 #include "cake/body/CakeRoot.h"
 #include "cake/level/LevelDefineAsset.h"
+#include "engine/core/Content.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Assets.h"
 #include "support/EngineTest.h"
@@ -36,6 +37,17 @@ struct Damage {
     std::function<std::string(Json& level)> apply;
     const char* error = nullptr;
     bool refused = false;
+};
+
+/// One damaged item definition, which the level names in the place of one of its own.
+struct BadItem {
+    const char* name;
+    const char* kind;
+    const char* original;  ///< The definition that the damage starts from.
+    const char* reference; ///< Where the level names it.
+    std::function<std::string(Json& item)> damage;
+    const char* error;
+    const char* played = nullptr; ///< What building the cake logs.
 };
 
 std::string Set(Json& level, const char* pointer, Json value) {
@@ -118,6 +130,53 @@ TEST_F(BadContentTest, ADamagedLevelIsRefusedWithItsFileAndFieldOrBuildsWithoutA
         if (damage.error)
             EXPECT_TRUE(errors.Take(damage.refused ? fmt::format("{}.json: {}", resource, damage.error) : damage.error))
                 << "the error names the file and the field";
+    }
+}
+
+TEST_F(BadContentTest, ADamagedItemIsReportedWithItsFileAndFieldAndTheCakeStillBuilds) {
+    const char* section = "DefineData/Sections/StarNozzle";
+    const char* pattern = "DefineData/Segments/StarTwist";
+    const char* cream = "DefineData/Squeeze/Wave_Pink_01";
+    const char* paper = "DefineData/Placement/Paper_White_01";
+    const BadItem items[] = {
+        {"a cream cut short", "SqueezeDefineAsset", cream, "/steps/0/squeezes/0",
+         [](Json& item) { return item.dump().substr(0, 40); }, "parse error"},
+        {"a decoration of the wrong type", "PlacementDefineAsset", paper, "/steps/1/placements/0",
+         [](Json&) { return "[]"; }, "expected an object"},
+        {"a cross-section without points", "SectionDefineAsset", section, "/steps/0/sectionDefineAsset",
+         [](Json& item) { return Set(item, "/pointInfos", Json::array()); }, nullptr, "no sectionDefineAsset of two"},
+        {"a cross-section of one point", "SectionDefineAsset", section, "/steps/0/sectionDefineAsset",
+         [](Json& item) { return Set(item, "/pointInfos", Json::array({item["pointInfos"][0]})); }, nullptr,
+         "no sectionDefineAsset of two"},
+        {"a pattern without slice spacing", "SegmentDefineAsset", pattern, "/steps/0/lines/0/segmentDefineAsset",
+         [](Json& item) { return Set(item, "/sliceSpacing", 0); }, "sliceSpacing"},
+        {"a pattern of slices a hair apart", "SegmentDefineAsset", pattern, "/steps/0/lines/0/segmentDefineAsset",
+         [](Json& item) { return Set(item, "/sliceSpacing", 1e-9); }, "sliceSpacing"},
+        {"a pattern going backwards", "SegmentDefineAsset", pattern, "/steps/0/lines/0/segmentDefineAsset",
+         [](Json& item) { return Set(item, "/sliceSpacing", -0.0125); }, "sliceSpacing"},
+        {"a pattern without points", "SegmentDefineAsset", pattern, "/steps/0/lines/0/segmentDefineAsset",
+         [](Json& item) { return Set(item, "/pointInfos", Json::array()); }, nullptr},
+    };
+    JsonReader::RefuseUnknownKeys(false);
+    for (size_t index = 0; index < std::size(items); ++index) {
+        const BadItem& bad = items[index];
+        SCOPED_TRACE(bad.name);
+        Json item = ParseJson(*Content::Read(bad.original, ".json"));
+        const std::string itemResource = fmt::format("{}_Bad{}", bad.original, index);
+        WriteContent(itemResource + ".json", bad.damage(item));
+        Json level = ParseJson(goodLevel);
+        const std::string resource = fmt::format("Levels/BadItem_{}", index);
+        WriteContent(resource + ".json", Set(level, bad.reference, itemResource));
+        const AssetRef<LevelDefineAsset> loaded = LevelDefineAsset::Load(resource);
+        ASSERT_TRUE(loaded) << "a level stands without its items";
+        BuildBoth(loaded);
+        if (bad.error)
+            EXPECT_TRUE(errors.Take(fmt::format("{}.json: {}", itemResource, bad.error)))
+                << "the error names the file and the field";
+        if (bad.played)
+            EXPECT_TRUE(errors.Take(bad.played));
+        // The level's own line that the item is missing, when it could not be loaded.
+        errors.Take(fmt::format("there is no {} \"{}\"", bad.kind, itemResource));
     }
 }
 

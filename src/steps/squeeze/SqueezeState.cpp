@@ -35,8 +35,8 @@ Routine SqueezeState::EnterState() {
     currentIndex = 0;
     RefreshToolAppearance();
     // Without its cross-section the cream has no shape to sweep, so the bag pipes nothing.
-    if (stepDefine && !stepDefine->sectionDefineAsset && levelDefine)
-        Log::Error("{}: a cream step has no sectionDefineAsset, so it pipes no cream", levelDefine->name);
+    if (stepDefine && !(stepDefine->sectionDefineAsset && stepDefine->sectionDefineAsset->CanSweep()) && levelDefine)
+        Log::Error("{}: a cream step has no sectionDefineAsset of two points, so it pipes no cream", levelDefine->name);
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->PushTool(this);
     co_await BaseEnter();
@@ -101,7 +101,7 @@ void SqueezeState::ChangeToolModel() {
 FreeLoftingGenerator* SqueezeState::CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo,
                                                        float startLength, bool negative) {
     SceneObject* body = cakeRoot ? cakeRoot->GeneratedObject() : nullptr;
-    if (!body || !selectMaterialData || !stepDefine->sectionDefineAsset)
+    if (!body || !selectMaterialData || !stepDefine->sectionDefineAsset || !stepDefine->sectionDefineAsset->CanSweep())
         return nullptr;
     ShowLine(lineIndex);
     SceneObject& object = SceneObject::Create("Lofting" + std::to_string(lineIndex), body);
