@@ -64,6 +64,11 @@ const BadFile badFiles[] = {
     {"PreferencesWithAFlag", preferences, R"({"MusicOn": true})", Outcome::SetAside, "MusicOn"},
     {"PreferencesWithAHugeNumber", preferences, R"({"MusicOn": 1e12})", Outcome::SetAside, "MusicOn"},
     {"PreferencesWithANegativeNumber", preferences, R"({"MusicOn": -4})", Outcome::Silent, R"("MusicOn": -4)"},
+    // A key that holds the other kind reads as missing: here the save's format starts from the first version.
+    {"PreferencesWithANumberForAText", preferences, R"({"PlayerDataVersion": 7})", Outcome::Silent,
+     R"("PlayerDataVersion": "1.0.1")"},
+    {"PreferencesWithAWordForANumber", preferences, R"({"rmtcfg_inited": "yes"})", Outcome::Silent,
+     R"("rmtcfg_inited")"},
     {"PreferencesWithUnknownKeys", preferences, R"({"elsewhere": "x"})", Outcome::Silent, R"("elsewhere": "x")"},
     {"NoSettings", settings, std::nullopt, Outcome::Silent, ""},
     {"SettingsCutShort", settings, R"({"adverts": {"banner": tr)", Outcome::Stops, "parse error"},
