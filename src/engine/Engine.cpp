@@ -62,6 +62,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::Step(float seconds) {
+    stopwatch.BeginFrame();
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
@@ -71,11 +72,16 @@ void Engine::Step(float seconds) {
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
+        stopwatch.BeginDrawing();
         Graphics::RenderFrame();
         systems->window->Present();
+        if (finishFrames)
+            systems->window->WaitForDevice();
+        stopwatch.EndDrawing();
     }
     RenderTexture::TrimPool();
     systems->world.EndFrame();
+    lastFrame = stopwatch.EndFrame();
 }
 
 void Engine::StepPhysics() {

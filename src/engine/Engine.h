@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Files.h"
+#include "engine/platform/FrameTiming.h"
 #include "engine/platform/Window.h"
 
 #include <memory>
@@ -37,10 +38,14 @@ public:
     bool IsQuitting() const { return quitting; }
 
     const Path& DataFolder() const { return options.dataFolder; }
+    /// The cost of the last frame, and of its drawing.
+    const FrameTiming& LastFrameTiming() const { return lastFrame; }
 
     int targetFrameRate = 60;
     /// Off, frames are stepped but not drawn, unless a picture is asked for.
     bool drawFrames = true;
+    /// Waits for the device after drawing each frame, so that the drawing's cost is measured whole.
+    bool finishFrames = false;
 
 private:
     struct Systems;
@@ -53,6 +58,8 @@ private:
     bool paused = false;
     bool focused = true;
     bool quitting = false;
+    FrameStopwatch stopwatch;
+    FrameTiming lastFrame;
 };
 
 } // namespace velmora

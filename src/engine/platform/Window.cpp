@@ -271,4 +271,8 @@ void Window::Present() {
     SDL_GL_SwapWindow(parts->window);
 }
 
+void Window::WaitForDevice() {
+    glFinish();
+}
+
 } // namespace velmora

@@ -45,6 +45,8 @@ public:
     WindowEvents Pump();
     /// Shows the game's screen, as last drawn.
     void Present();
+    /// Waits until the device has finished what it was given, so that a frame's drawing can be timed.
+    void WaitForDevice();
 
 private:
     struct Parts;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+
+namespace velmora {
+
+/// What a frame cost on the wall clock, and the part of it spent drawing. Unless the device is waited for, the
+/// drawing part is only what it took to hand the work over.
+struct FrameTiming {
+    float frameMs = 0.f;
+    float drawMs = 0.f;
+
+    /// The frame without its drawing.
+    float LogicMs() const { return frameMs - drawMs; }
+};
+
+/// Times the parts of one frame. The engine keeps one and starts it afresh with each frame.
+class FrameStopwatch {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void BeginFrame() {
+        frameStart = Clock::now();
+        drawing = {};
+    }
+    void BeginDrawing() { drawStart = Clock::now(); }
+    void EndDrawing() { drawing += Clock::now() - drawStart; }
+    FrameTiming EndFrame() const { return {Milliseconds(Clock::now() - frameStart), Milliseconds(drawing)}; }
+
+private:
+    static float Milliseconds(Clock::duration span) { return std::chrono::duration<float, std::milli>(span).count(); }
+
+    Clock::time_point frameStart;
+    Clock::time_point drawStart;
+    Clock::duration drawing{};
+};
+
+} // namespace velmora

@@ -1,0 +1,130 @@
+#include "playtest/Playtest.h"
+
+#include "app/GameRun.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/World.h"
+#include "flow/managers/GlobalManager.h"
+#include "flow/progress/PlayerManager.h"
+#include "playtest/Driver.h"
+#include "playtest/ErrorLog.h"
+#include "playtest/RandomPlayer.h"
+#include "playtest/RoomPlayer.h"
+#include "tables/LevelTemplate.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace velmora::playtest {
+namespace {
+
+constexpr const char* saveName = "player.json";
+constexpr const char* newPlayerRecord = "Data/DefaultPlayerData";
+
+int Coins() {
+    return GlobalManager::Instance().GetManager<PlayerManager>(true).GetCoins();
+}
+
+} // namespace
+
+Playtest::Playtest(PlayOptions playOptions) : options(std::move(playOptions)) {}
+
+Playtest::~Playtest() = default;
+
+int Playtest::Run() {
+    ErrorLog errors;
+    int code = 0;
+    try {
+        dataFolder = options.dataFolder ? *options.dataFolder : temporaryFolder.emplace().path;
+        // Without a settings file of its own, a run takes the defaults rather than the player's file.
+        const Launch launch =
+            Launch::Prepare({.dataFolder = dataFolder, .configFile = options.configFile.value_or(Path())});
+        Random::Seed(options.seed);
+        GameRun run(launch, WindowOptions{.size = Screen::defaultSize, .headless = true}, false);
+        Engine& engine = run.App().GetEngine();
+        engine.drawFrames = options.draw;
+        engine.finishFrames = options.draw;
+        if (options.level)
+            PrepareSave(*options.level);
+        run.Start();
+        Driver driver(run.App(), options, report);
+        try {
+            Play(driver);
+        } catch (const Stuck& stuck) {
+            problem = stuck.what();
+            code = 1;
+        }
+        engine.Quit();
+        run.App().RunFrame();
+    } catch (const std::exception& error) {
+        problem = error.what();
+        code = 1;
+    }
+    if (!problem.empty())
+        std::fprintf(stderr, "velmora-playtest: %s\n", problem.c_str());
+    report.errors = errors.Errors();
+    report.peakMemoryMb = PeakMemoryMb();
+    if (options.report && !report.Write(*options.report))
+        code = 1;
+    return code;
+}
+
+void Playtest::Play(Driver& driver) {
+    RoomPlayer room(driver);
+    room.Reach();
+    if (script) {
+        script(driver, report);
+        return;
+    }
+    if (options.style == PlayStyle::Random) {
+        PlayRandomly(driver);
+        return;
+    }
+    for (int order = 0; order < options.count; ++order) {
+        const int coinsBefore = Coins();
+        room.StartOrder();
+        LevelRecord& record = report.levels.emplace_back();
+        LevelPlayer level(driver, record);
+        if (detoursFor)
+            level.detours = detoursFor(order);
+        level.Play();
+        room.Reach();
+        record.coins = Coins() - coinsBefore;
+    }
+}
+
+void Playtest::PlayRandomly(Driver& driver) {
+    if (options.level) {
+        RoomPlayer(driver).StartOrder();
+        driver.WaitUntil([] { return World::SceneName() == Driver::cakeScene; }, 60.f, "the cake scene");
+    }
+    RandomPlayer player;
+    for (int frame = 0; frame < options.frames; ++frame) {
+        player.Act(driver);
+        driver.Step();
+    }
+    driver.GetHand().Up();
+    driver.Step();
+}
+
+void Playtest::PrepareSave(int level) const {
+    const LevelTemplate* row = LevelTemplate::Tem(level);
+    if (!row)
+        throw std::runtime_error(fmt::format("--level {}: there is no such level", level));
+    const Path file = dataFolder / saveName;
+    Json save;
+    if (const auto text = ReadFile(file)) {
+        save = ParseJson(*text);
+    } else {
+        const auto packaged = Assets::Load<PlayerDataAsset>(newPlayerRecord);
+        save = ToJson(*packaged->Copy());
+    }
+    // A VIP level is offered during the turn of its slot.
+    save["currentLevel"] = row->VIPLevelSlot != 0 ? row->VIPLevelSlot : level;
+    if (!WriteFileSafely(file, save.dump()))
+        throw std::runtime_error(fmt::format("cannot prepare the save {}", file.string()));
+}
+
+} // namespace velmora::playtest

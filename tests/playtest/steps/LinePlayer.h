@@ -1,0 +1,126 @@
+#pragma once
+
+#include "cake/lines/LineInfo.h"
+#include "engine/core/Tracked.h"
+#include "flow/game/Game.h"
+#include "flow/game/LevelBrowserState.h"
+#include "playtest/Driver.h"
+#include "playtest/ItemChooser.h"
+#include "playtest/steps/StepPlayer.h"
+#include "steps/lines/LineState.h"
+
+#include <fmt/core.h>
+
+#include <memory>
+#include <optional>
+
+namespace velmora::playtest {
+
+/// Grows pieces along every guide line of a line step with the bag, one line after another: it holds the finger still
+/// at the front of a ring, at the ring's height, while the turntable turns the ring under the nozzle, and holds it in
+/// the lowest part of a stripe while the piece climbs. The step ends by itself once every line is covered. The cream
+/// and the placement step's players are made of it, over the piece that their step grows.
+template <class T>
+class LinePlayer : public StepPlayer {
+public:
+    LinePlayer(LineState<T>& state, PlayStyle style) : state(&state), chooser(style) {}
+
+    void Act(Driver& driver) override {
+        if (!state || !state->squeezeTool)
+            return;
+        Hand& hand = driver.GetHand();
+        if (line && IsCovered(*line)) {
+            hand.Up();
+            line = nullptr;
+            return;
+        }
+        if (!line)
+            line = NextLine();
+        const std::optional<Vec3> hold = line ? HoldPoint(*line) : std::nullopt;
+        if (!hold || (!hand.IsDown() && !Ready(driver, *line))) {
+            hand.Up();
+            return;
+        }
+        const Vec2 finger = FingerFor(*state->squeezeTool, *hold);
+        if (!hand.IsDown()) {
+            if (ToolTakes(*state->squeezeTool, finger))
+                hand.Down(finger);
+        } else if (Abandoned(*state->squeezeTool, hand)) {
+            hand.Up();
+        } else {
+            hand.MoveTo(finger);
+        }
+    }
+    std::string Doing() const override {
+        if (!state || !line)
+            return "waiting for a line to cover";
+        return fmt::format("covering line {} of {}", IndexOf(*line) + 1, state->LineInfos().size());
+    }
+    float Progress() const override { return state ? state->DrawTotalRatio() : 0.f; }
+
+protected:
+    /// The item that the line prefers.
+    virtual AssetRef<Asset> Preferred(const StepDefine& step, const LineInfo& line) const = 0;
+
+    Ref<LineState<T>> state;
+
+private:
+    /// Before a line is begun, the style's item for it is picked in the bar.
+    bool Ready(Driver& driver, const LineInfo& begun) {
+        const StepDefine* step = state->CurrentStep();
+        return !step || chooser.Choose(driver, chooser.ItemFor(Preferred(*step, begun)));
+    }
+
+    /// Stripes are held this far up from their lower end, as a share of their length.
+    static constexpr float stripeHold = 0.15f;
+    /// A stripe is only taken while it faces the camera this closely, as a share of the cake's radius off the axis.
+    static constexpr float frontShare = 0.3f;
+
+    /// The cake being decorated, whose object carries the guide lines' space.
+    static const SceneObject* CakeSpace() {
+        const LevelBrowserState* browser = Game::GetState<LevelBrowserState>();
+        return browser && browser->useDish && browser->useDish->cakeRoot ? browser->useDish->cakeRoot->GeneratedObject()
+                                                                         : nullptr;
+    }
+
+    bool IsCovered(const LineInfo& covered) const {
+        for (const Ref<T>& fragment : state->LineFragments())
+            if (fragment && fragment->finished && fragment->lineInfo.get() == &covered)
+                return true;
+        return false;
+    }
+    std::shared_ptr<LineInfo> NextLine() const {
+        for (const std::shared_ptr<LineInfo>& candidate : state->LineInfos())
+            if (candidate && !IsCovered(*candidate))
+                return candidate;
+        return nullptr;
+    }
+    int IndexOf(const LineInfo& wanted) const {
+        const auto& lines = state->LineInfos();
+        for (size_t index = 0; index < lines.size(); ++index)
+            if (lines[index].get() == &wanted)
+                return static_cast<int>(index);
+        return -1;
+    }
+    /// Where on the bag's surface the nozzle goes for the line now, or none while the line is out of reach.
+    std::optional<Vec3> HoldPoint(const LineInfo& held) const {
+        const SceneObject* space = CakeSpace();
+        if (!space || held.pointList.empty())
+            return std::nullopt;
+        const float depth = SurfaceDepth(*state->squeezeTool);
+        if (held.IsClosed())
+            return Vec3(0.f, space->PointToWorld(held.pointList.front()).y, depth);
+        const bool climbs = held.pointList.front().y <= held.pointList.back().y;
+        const float length = held.totalLength * (climbs ? stripeHold : 1.f - stripeHold);
+        const Vec3 point = space->PointToWorld(Vec3(held.GetLerpTransform(length)[3]));
+        const float radius = std::max(glm::length(Vec2(point.x, point.z)), 1e-3f);
+        if (point.z > 0.f || std::abs(point.x) > frontShare * radius)
+            return std::nullopt;
+        return Vec3(point.x, point.y, depth);
+    }
+
+    ItemChooser chooser;
+    std::shared_ptr<LineInfo> line;
+};
+
+} // namespace velmora::playtest
