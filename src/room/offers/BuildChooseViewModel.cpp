@@ -35,6 +35,7 @@ BuildChooseViewModel* BuildChooseViewModel::Instance() {
 
 void BuildChooseViewModel::Publish(PropertyTable& properties) {
     properties.Read("BuildToolList", [this] { return static_cast<Tracked*>(&buildToolList); });
+    properties.Write("BuildToolCollectionView", [this](CollectionView* view) { SetBuildToolCollectionView(view); });
     properties.Write("BuildChooseView", [this](Component* view) {
         if (view)
             buildChooseView = view->Object().Get<BuildChooseView>();
@@ -44,6 +45,20 @@ void BuildChooseViewModel::Publish(PropertyTable& properties) {
     properties.Field("ShowBuildBack", showBuildBack);
     properties.Read("StartButton", [this] { return static_cast<Tracked*>(StartButton.get()); });
     properties.Read("BackButton", [this] { return static_cast<Tracked*>(BackButton.get()); });
+}
+
+void BuildChooseViewModel::SetBuildToolCollectionView(CollectionView* view) {
+    if (buildToolCollectionView) {
+        buildToolCollectionView->SetSort({});
+        buildToolCollectionView->SetFilter({});
+    }
+    buildToolCollectionView = view;
+    if (!view)
+        return;
+    view->SetSortOf<BuildToolModel>(
+        [](const BuildToolModel& left, const BuildToolModel& right) { return left.SortIndex - right.SortIndex; });
+    view->SetFilter({});
+    view->Refresh();
 }
 
 void BuildChooseViewModel::OnCreate() {
@@ -171,6 +186,8 @@ void BuildChooseViewModel::RandomGetOneBuild(int num) {
 
 void BuildChooseViewModel::BuildToolListAdd(const BuildTemplate* data, ItemState state, int num) {
     BuildToolModel& offer = buildToolList.Insert(num, MakeOffer(data, state, num));
+    if (buildToolCollectionView)
+        buildToolCollectionView->Refresh();
     PlayerDataAsset& record = Record();
     const auto keyAt = std::min(static_cast<size_t>(num), record.buildChooseKey.size());
     const auto stateAt = std::min(static_cast<size_t>(num), record.buildChooseState.size());

@@ -29,6 +29,7 @@ void BuildToolModel::Publish(PropertyTable& properties) {
     properties.Field("LevelEnough", LevelEnough);
     properties.Read("IsDummyLockItem", [this] { return IsDummyLockItem(); });
     properties.Read("Icon", [this] { return buildData ? buildData->icon : std::string(); });
+    properties.Read("CostText", [this] { return itemData ? std::to_string(itemData->Costed) : std::string(); });
     properties.Read("SelectCommand", [this] { return static_cast<Tracked*>(selectCommand.get()); });
 }
 
