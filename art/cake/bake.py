@@ -96,7 +96,6 @@ def write_glb(file, node_name, shape, material):
 # sunk a little below 0 because the line runs a little off the surface. White, so that the item's material colours them.
 SINK = -0.04
 DECORATIONS = {
-    "Rose": ([(0.02, SINK), (0.06, -0.02), (0.085, 0.01), (0.08, 0.04), (0.05, 0.06), (0.015, 0.055)], (5, 0.12, 9)),
     "Floret": ([(0.05, SINK), (0.07, -0.025), (0.06, 0.0), (0.035, 0.025), (0.008, 0.05)], (6, 0.3, 2)),
     "Flower": ([(0.02, SINK), (0.09, -0.02), (0.095, -0.005), (0.03, 0.0), (0.025, 0.02), (0.004, 0.024)],
                (5, 0.35, 0)),
@@ -104,6 +103,62 @@ DECORATIONS = {
     "CatEars": ([(0.06, SINK), (0.055, -0.02), (0.03, 0.03), (0.006, 0.07)], (2, 0.55, 0)),
     "Wool": ([(0.01, SINK - 0.01), (0.05, -0.035), (0.07, 0.0), (0.05, 0.035), (0.01, 0.05)], (7, 0.08, 14)),
 }
+
+
+# A rose is a spiral of cupped petals: tight and tall at the heart, wider, lower and more open toward the rim, each
+# lapping over the one before. Petals are two-sided so that their insides show, and darker toward the heart.
+ROSE_PETALS = 11
+ROSE_ACROSS, ROSE_UP = 7, 4
+
+
+def rose():
+    positions, normals, colors, indices = [], [], [], []
+    for k in range(ROSE_PETALS):
+        share = k / (ROSE_PETALS - 1)
+        start = math.radians(k * 137.5)
+        span = math.radians(150 + 60 * share)
+        radius = 0.01 + 0.056 * share ** 0.8
+        top = 0.06 - 0.032 * share
+        flare = 0.12 + 0.45 * share
+        grid = []
+        for j in range(ROSE_UP + 1):
+            v = j / ROSE_UP
+            row = []
+            for i in range(ROSE_ACROSS + 1):
+                u = i / ROSE_ACROSS
+                angle = start + span * u
+                # The petal cups inward in the middle of its width and curls out at its rim.
+                r = radius * (0.8 + 0.2 * math.sin(math.pi * u)) * (1 + flare * v * v) + 0.004 * v
+                y = SINK + (top - SINK) * v * (1 - 0.25 * share * v) - 0.01 * math.sin(math.pi * u) * v
+                row.append((r * math.sin(angle), y, r * math.cos(angle)))
+            grid.append(row)
+        shade_heart = 0.55 + 0.45 * share
+        for side in (1, -1):
+            base = len(positions)
+            for j in range(ROSE_UP + 1):
+                for i in range(ROSE_ACROSS + 1):
+                    a = grid[j][min(i + 1, ROSE_ACROSS)]
+                    b = grid[j][max(i - 1, 0)]
+                    c = grid[min(j + 1, ROSE_UP)][i]
+                    d = grid[max(j - 1, 0)][i]
+                    du = [a[n] - b[n] for n in range(3)]
+                    dv = [c[n] - d[n] for n in range(3)]
+                    normal = [du[1] * dv[2] - du[2] * dv[1], du[2] * dv[0] - du[0] * dv[2],
+                              du[0] * dv[1] - du[1] * dv[0]]
+                    length = math.sqrt(sum(n * n for n in normal)) or 1
+                    normal = [side * n / length for n in normal]
+                    point = grid[j][i]
+                    positions.append(tuple(point[n] + 0.0015 * normal[n] for n in range(3)))
+                    normals.append(tuple(normal))
+                    shade = shade_heart * (0.62 + 0.38 * j / ROSE_UP) * (1 if side > 0 else 0.85)
+                    colors.append((shade, shade, shade, 1.0))
+            for j in range(ROSE_UP):
+                for i in range(ROSE_ACROSS):
+                    a = base + j * (ROSE_ACROSS + 1) + i
+                    b = a + ROSE_ACROSS + 1
+                    quad = [a, a + 1, b + 1, a, b + 1, b]
+                    indices += quad if side > 0 else [quad[0], quad[2], quad[1], quad[3], quad[5], quad[4]]
+    return positions, normals, colors, indices
 
 
 # Sugar stars, flat and five-pointed, and marshmallows, short soft cylinders: larger pieces among the sprinkles.
@@ -115,6 +170,7 @@ def main():
     CONTENT.mkdir(parents=True, exist_ok=True)
     write_glb(CONTENT / "Pearl.glb", "Pearl", lathe(ball(0.055), rgb("#FFF6E9"), 0.3), "Glossy")
     write_glb(CONTENT / "GoldPearl.glb", "Pearl", lathe(ball(0.045), rgb("#F2C14E"), 0.3), "Gold")
+    write_glb(CONTENT / "Rose.glb", "Rose", rose(), "Satin")
     for name, (profile, ripple) in DECORATIONS.items():
         write_glb(CONTENT / f"{name}.glb", name, lathe(profile, rgb("#FFFFFF"), 0.35, ripple), "Satin")
     for name, color in {"Butter": "#FFD66B", "Pink": "#FF7FA5"}.items():

@@ -3,8 +3,8 @@
 
 The key tells the look: the family (Wave, Gold, Rose, Paper, Sugar_Candy, Paint_S_Pumpkin ...), the colour word ("Ching"
 is teal) and "_S_" for a special item, which gets a rainbow, a gradient, a pattern of colours or sparkle. The number at
-the end turns the colour a little, so that no two items of one bar look alike. Icons and tool textures have no
-pictures yet, so those fields are left out."""
+the end turns the colour a little, so that no two items of one bar look alike. Icons and tool textures are
+pictures are drawn afterwards by icons.py, which adds those fields."""
 
 import colorsys
 import json
@@ -15,10 +15,12 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
+import icons
 from output import content_file
 from palette import to_hex, to_rgb
 
 TABLE = Path(__file__).resolve().parents[2] / "src" / "tables" / "ScrollItemTemplate.cpp"
+LEVEL_TABLE = TABLE.parent / "LevelTemplate.cpp"
 
 COLOURS = {
     "pink": "#FF8FB1", "purple": "#B48BEA", "green": "#8FD46B", "blue": "#7DB8F0", "bule": "#7DB8F0",
@@ -33,10 +35,10 @@ THEMES = {
     "Pumpkin": [["#FF9A3C", "#F07A22"], ["#FFB45E", "#F28B2E"], ["#E8772A", "#C95E1C"]],
     "IceCream": [["#FFD3E0", "#FFF2C9"], ["#C9F0E0", "#FFE3EE"], ["#F3D6B0", "#FFF6E9"]],
     "Watermelon": [["#FF5F73", "#FF7F8C"], ["#6CC66A", "#3E9E4E"], ["#F6FFE9", "#D9F5C0"]],
-    "WatermelonSeedse": [["#3A2A2A"], ["#2E2330"], ["#FFF6E0"]],
-    "Leopard": [["#E9B36A", "#8A5A32"], ["#F3CF96", "#5B3A32"], ["#FFC9D9", "#7A4A5A"]],
+    "WatermelonSeedse": [["#3A2A2A"], ["#8A5230"], ["#FFF6E0"]],
+    "Leopard": [["#E9B36A", "#8A5A32"], ["#C9D6E3", "#3F4A5A"], ["#FFC9D9", "#7A4A5A"]],
     "Starrysky": [["#2C3A7A", "#4B3C8E", "#FFE27A"]],
-    "StarrySky": [["#26306E", "#5A3F9A", "#FFF1A8"]],
+    "StarrySky": [["#5A2E7A", "#C44E8E", "#FFF1A8"]],
     "Pinkching": [["#FF8FB1", "#4FC9C0"], ["#FFB0C8", "#6ED8CF"]],
     "Christmas": [["#3E9E5A"], ["#E8455A"], ["#FFFFFF"]],
     "Egg": [["#FFF3DC"], ["#BFE3F5"], ["#FFE08A"]],
@@ -107,8 +109,8 @@ def shade(colour, number):
     """The colour turned by its variant number: lighter, darker and a little round the hue, in turn."""
     h, l, s = colorsys.rgb_to_hls(*to_rgb(colour))
     step = (number - 1) % 6
-    lightness = [0, 0.08, -0.08, 0.14, -0.04, 0.04][step]
-    hue = [0, 0.015, -0.015, 0.03, 0.03, -0.03][step]
+    lightness = [0, 0.1, -0.1, 0.17, -0.16, 0.05][step]
+    hue = [0, 0.02, -0.02, 0.035, 0.04, -0.04][step]
     return to_hex(colorsys.hls_to_rgb((h + hue) % 1, min(max(l + lightness, 0.2), 0.96), s))
 
 
@@ -163,10 +165,11 @@ def placement(key, number):
 
 
 def theme_of(key):
-    for theme in sorted(THEMES, key=len, reverse=True):
-        if theme.lower() in key.lower().replace("_", ""):
-            return theme
-    return None
+    """The theme that the key names, in its own spelling where two themes differ only in case."""
+    themes = sorted(THEMES, key=len, reverse=True)
+    compact = key.replace("_", "")
+    exact = [theme for theme in themes if theme in compact]
+    return (exact or [theme for theme in themes if theme.lower() in compact.lower()] or [None])[0]
 
 
 def paint_colour(colour, time=0.0, sparkle=False, alpha=0.85):
@@ -214,15 +217,15 @@ def mix_hex(start, end, amount):
 def patterned(key, theme, colours, number):
     kind = PATTERNS[theme]
     name = f"Paint/{theme}_{number:02d}"
-    draw_pattern(kind, colours, key).save(content_file(f"Textures/{name}.png"))
-    PICTURES[name.split("/")[1]] = {"wrap": "Repeat"}
+    PATTERN_PICTURES[name] = (kind, colours, key)
     entry = paint_colour(colours[0], 0.6, kind == "sky")
     entry["colorTexture"] = f"Textures/{name}"
     entry["isHollow"] = kind != "sky"
     return {"paintColors": [entry]}
 
 
-PICTURES = {}
+# The pattern pictures that the paints tried so far would spray; only those of the final definitions are drawn.
+PATTERN_PICTURES = {}
 
 
 def paint(key, number):
@@ -284,28 +287,122 @@ def family_of(key):
     words = [word for word in re.sub(r"^S5_", "", key).split("_") if word != "S"]
     return (words[1] if words[0] == "Paint" and len(words) > 2 else words[0]).lower()
 MAKERS = {"Squeeze": squeeze, "Placement": placement, "Paint": paint, "Sprinkle": sprinkle}
+POOL_KINDS = {"A": "Squeeze", "G": "Squeeze", "F": "Paint", "H": "Sprinkle"}
+# Two items of one bar whose main colours lie closer than this (in CIE Lab) read as one.
+LEAST_COLOUR_DISTANCE = 18
+
+
+def table_pools():
+    """The keys of each item pool, by its letter."""
+    text = TABLE.read_text().split("FurnitureRows")[0]
+    pools = {}
+    for match in re.finditer(r'\{"([A-J])", "\w+", \{(.*?)\}\}', text, re.S):
+        pools[match.group(1)] = re.findall(r'\{"(\w+)"', match.group(2))
+    return pools
+
+
+def bars():
+    """Every set of items that can share one item bar: a step's own items with those of the pools it draws from."""
+    pools = table_pools()
+    rows = re.findall(r'\{\{\}, "(\d+)", "([\w/]+)", "((?:[^"]|"\s*")*)", "([^"]*)"', LEVEL_TABLE.read_text())
+    groups = []
+    for _, path, select_ids, slot_ids in rows:
+        letters = set(re.findall(r"[A-J]", slot_ids))
+        own = [segment.split("|") for segment in re.sub(r'"\s*"', "", select_ids).split(";")]
+        level = Path(content_file(f"{path}.json"))
+        if level.exists():
+            for step in json.loads(level.read_text()).get("steps", []):
+                for value in step.values():
+                    if isinstance(value, list) and value and isinstance(value[0], str) and "DefineData/" in value[0]:
+                        own.append([item.split("/")[-1] for item in value])
+        for keys in own:
+            group = set(filter(None, keys))
+            kinds = {KINDS.get(key) for key in group}
+            for letter in letters:
+                if POOL_KINDS.get(letter, "Placement") in kinds:
+                    group.update(pools.get(letter, []))
+            if len(group) > 1:
+                groups.append(group)
+    return groups
+
+
+KINDS = {}
+
+
+def to_lab(colour):
+    def linear(c):
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in to_rgb(colour[:7]))
+    xyz = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.9505, 0.2126 * r + 0.7152 * g + 0.0722 * b, \
+        (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.089
+    f = [t ** (1 / 3) if t > 0.008856 else 7.787 * t + 16 / 116 for t in xyz]
+    return 116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])
+
+
+def look(kind, definition):
+    """What the eye takes from an item in the bar: how it is patterned, and its main colours."""
+    if kind == "Squeeze":
+        keys = definition["vertextColors"][0]["colors"]
+        colours = [min(keys, key=lambda k: abs(k["time"] - t))["color"] for t in (0, 0.25, 0.5, 0.75, 1)]
+        return definition["colorfulType"], colours
+    if kind == "Placement":
+        return len(definition["materials"]), [m["colors"]["_Color"] for m in definition["materials"]]
+    if kind == "Paint":
+        entries = definition["paintColors"]
+        return (len(entries), "colorTexture" in entries[0]), [entry["color"] for entry in entries]
+    return tuple(definition["objectPrefabs"]), []
+
+
+def alike(first, second):
+    (pattern, colours), (other_pattern, other_colours) = first, second
+    if pattern != other_pattern or len(colours) != len(other_colours):
+        return False
+    return all(math.dist(to_lab(a), to_lab(b)) < LEAST_COLOUR_DISTANCE for a, b in zip(colours, other_colours))
+
+
+def write_patterns(used):
+    """Draws the pattern pictures that the paints use, and clears away those that none uses any more."""
+    folder = content_file("Textures/Paint/pictures.json").parent
+    for stale in folder.glob("*.png"):
+        if f"Textures/Paint/{stale.stem}" not in used:
+            stale.unlink()
+    pictures = {}
+    for texture in sorted(used):
+        name = texture.removeprefix("Textures/")
+        kind, colours, seed = PATTERN_PICTURES[name]
+        draw_pattern(kind, colours, seed).save(content_file(f"{texture}.png"))
+        pictures[name.split("/")[1]] = {"wrap": "Repeat"}
+    with open(folder / "pictures.json", "w") as file:
+        json.dump(pictures, file, indent=1, sort_keys=True)
+        file.write("\n")
 
 
 def main():
     items = table_items()
     assert len(items) == 222, f"the item table has {len(items)} decoration rows, not 222"
-    seen = set()
+    KINDS.update({key: kind for kind, key in items})
+    groups = bars()
+    seen, looks, used = set(), {}, set()
     for kind, key in items:
         number = number_of(key)
         family = family_of(key)
+        neighbours = {other for group in groups if key in group for other in group} - {key}
         definition = MAKERS[kind](key, number)
-        # Two keys of one family may describe the same look; the later one turns until it has a look of its own.
+        # Two keys of one family may describe the same look, or two items of one bar may look alike; the later one
+        # turns until it has a look of its own.
         for turn in range(1, MOST_TURNS):
-            if json.dumps([kind, family, definition]) not in seen:
+            clash = any(alike(look(kind, definition), looks[other]) for other in neighbours if other in looks)
+            if json.dumps([kind, family, definition]) not in seen and not clash:
                 break
             definition = MAKERS[kind](key, number + turn)
         seen.add(json.dumps([kind, family, definition]))
+        used.update(entry["colorTexture"] for entry in definition.get("paintColors", []) if "colorTexture" in entry)
+        looks[key] = look(kind, definition)
         with open(content_file(f"DefineData/{kind}/{key}.json"), "w") as file:
             json.dump(definition, file, indent=1)
             file.write("\n")
-    with open(content_file("Textures/Paint/pictures.json"), "w") as file:
-        json.dump(PICTURES, file, indent=1, sort_keys=True)
-        file.write("\n")
+    write_patterns(used)
+    icons.main()
 
 
 if __name__ == "__main__":

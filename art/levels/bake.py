@@ -378,7 +378,8 @@ def write_stencils():
         draw.ellipse([cx - 5, 170, cx + 5, 180], fill=(0, 0, 0, 255))
     lace.save(content_file("Stencils/Lace.png"))
     for name, picture in (("Stencil_Leopard", "Stencils/Leopard"), ("Stencil_Lace", "Stencils/Lace")):
-        write(f"DefineData/MaskDecal_Enter/{name}.json", {"decals": [{"decal": picture}]})
+        # The icon is drawn by the item bake, from this picture.
+        write(f"DefineData/MaskDecal_Enter/{name}.json", {"decals": [{"decal": picture}], "icon": f"Icon/Items/{name}"})
 
 
 def write_paths():

@@ -19,7 +19,9 @@
 #include "framework/sound/Voice.h"
 #include "framework/text/Common.h"
 #include "framework/ui/BubbleImageGet.h"
+#include "screens/menu/MenuButtonStates.h"
 #include "screens/result/AccountState.h"
+#include "screens/tutorial/FingerTutorialGuide.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FacebookEventHelper.h"
 #include "services/consent/TopGdprTips.h"
@@ -92,8 +94,8 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("StageLevelHeadIcon", [] { return HeadIconOfCurrentGuest(); });
     properties.Write("ScreenToolInput", [this](Component* element) { screenToolInput = element; });
     properties.Read("ScreenToolInputGetter", [this] { return ScreenToolInputGetter(); });
-    properties.Write("SplashImage", [this](Graphic* image) {
-        if (image)
+    properties.Write("SplashImage", [this](Component* element) {
+        if (Graphic* image = element ? element->Object().Get<Graphic>() : nullptr)
             splashImage = image;
     });
     properties.Read("EmojiParticle", [this] { return emojiParticle; });
@@ -105,6 +107,13 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("ShowBubbleImageTrigger", [this] { return showBubbleImageTrigger.get(); });
     properties.Read("CompleteEffectTrigger", [this] { return completeEffectTrigger.get(); });
     properties.Read("ShowSelectsTrigger", [this] { return showSelectsTrigger.get(); });
+    properties.Read("CakeToolList", [this] { return static_cast<Tracked*>(&cakeToolList); });
+    properties.Write("CakeToolCollectionView", [this](CollectionView* view) { SetCakeToolCollectionView(view); });
+    properties.Read("ShowCakeTool", [this] { return ShowCakeTool(); });
+    properties.ReadWrite(
+        "FocusToSelectIndex", [this] { return focusToSelectIndex; },
+        [this](int index) { SetFocusToSelectIndex(index); });
+    properties.Read("SprinkleInput", [this] { return static_cast<Tracked*>(sprinkleInput.get()); });
     for (const auto& [name, command] : commandByName)
         properties.Read(name, [command] { return command; });
 }
@@ -123,6 +132,10 @@ void GameMenuViewModel::CreateCommands() {
     add("StartGameButton", [this] { StartGameByHand(); });
     add("NextStepButton", [this] { NextStep(); });
     add("RestartButton", [this] { RestartClick(); });
+    add("CoverUpButton", [] {
+        if (ICoverUpState* stencil = Game::GetState<ICoverUpState>())
+            stencil->CoverUp();
+    });
     add("OpenBubbleDetailCommand", [this] {
         if (!CanOpenBubbleDetail())
             return;
@@ -147,9 +160,39 @@ void GameMenuViewModel::OnStart() {
     Voice::PlayBgMusic();
     Common::PlayBackground("BGM:001");
     PushScreen("MainMenu");
+    Announce("CakeToolList");
+    CreateSprinkleInput();
     SetShowSprinkleButton(false);
     Game::OnStateChangeCallBack.Add(this, &GameMenuViewModel::OnGameStateChanged);
+    HideTutorialDuringOrderDetail();
     RegisterSource();
+}
+
+// From the moment the order detail is pushed until its panel has finished closing.
+void GameMenuViewModel::HideTutorialDuringOrderDetail() {
+    ScreenManager* screens = ScreenManager::Instance();
+    if (!screens)
+        return;
+    const auto hide = [](bool hidden) {
+        if (FingerTutorialGuide* guide = FingerTutorialGuide::Instance()) {
+            guide->ForceHideFinger(hidden, "StageDetail");
+            guide->ForceHideArrow(hidden, "StageDetail");
+        }
+    };
+    screens->RegisterStateEvent("StageDetail", [hide] { hide(true); }, nullptr);
+    screens->RegisterPanelEvent("StageDetail", nullptr, [hide] { hide(false); }, this);
+}
+
+void GameMenuViewModel::CreateSprinkleInput() {
+    sprinkleInput->PointDown.Add(this, [](SceneObject&, PointerEventData&) {
+        if (IPourButtonState* sprinkle = Game::GetState<IPourButtonState>())
+            sprinkle->SprinkleClick();
+    });
+    sprinkleInput->PointUp.Add(this, [](SceneObject&, PointerEventData&) {
+        if (IPourButtonState* sprinkle = Game::GetState<IPourButtonState>())
+            sprinkle->SprinkleClickUp();
+    });
+    Announce("SprinkleInput");
 }
 
 void GameMenuViewModel::OnDisable() {
@@ -280,8 +323,6 @@ void GameMenuViewModel::RestartEffect() {
         .Then(Tweens::Value(image, 1.f, 0.f, flashOutTime, alpha))
         .ThenCall(interstitial);
 }
-
-void GameMenuViewModel::PushTool(ISelectaleState* colorToolState) { curColorToolState = colorToolState; }
 
 void GameMenuViewModel::OnGameStateChanged(BaseGameState* /*oldState*/, BaseGameState* newState) {
     if (dynamic_cast<EnterGameState*>(newState)) {

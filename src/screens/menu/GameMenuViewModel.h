@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/ui/binding/BindingTrigger.h"
+#include "engine/ui/binding/CollectionView.h"
 #include "engine/ui/binding/Command.h"
+#include "engine/ui/binding/ObservableList.h"
 #include "engine/ui/binding/ViewModel.h"
+#include "framework/input/BindingInputGetter.h"
+#include "screens/items/CakeToolModel.h"
 
 #include <map>
 #include <memory>
@@ -14,6 +18,7 @@ class BaseGameState;
 class BubbleImageGet;
 class CakeRoot;
 class Graphic;
+class IPressSelectaleState;
 class ISelectaleState;
 class InputGetter;
 class MeshRenderer;
@@ -65,6 +70,23 @@ public:
     /// Builds the item bar for a decorating state that offers items, or hides it (null).
     void PushTool(ISelectaleState* colorToolState);
     ISelectaleState* CurColorToolState() const { return curColorToolState; }
+    /// Makes the item the selected one; `isPress` marks a held item, which reaches its state as a press instead.
+    void OnSelectToolItem(CakeToolModel* model, bool isPress);
+    ObservableList<CakeToolModel>& CakeToolList() { return cakeToolList; }
+    CakeToolModel* LastCakeTool() const { return lastCakeTool.Get(); }
+    /// The bar shows for a pushed state with two items or more, outside a step's busy phase.
+    bool ShowCakeTool() const;
+    int FocusToSelectIndex() const { return focusToSelectIndex; }
+    void SetFocusToSelectIndex(int index);
+    /// Takes the view that the bar's list binder shows, and installs the bar's order on it.
+    void SetCakeToolCollectionView(CollectionView* view);
+    CollectionView* CakeToolCollectionView() const { return cakeToolCollectionView.Get(); }
+    void RefreshCakeToolCollectionView();
+    static int SortCakeToolItem(const CakeToolModel& left, const CakeToolModel& right);
+    static bool FilterCakeToolItem(const CakeToolModel& item);
+    int TotalNewUnlockCount() const { return totalNewUnlockCount; }
+    /// The pour button's channel.
+    BindingInputGetter& SprinkleInput() const { return *sprinkleInput; }
     Routine FinishLevel(int star);
 
     /// The guest's face for the step as a whole, once per type and step; it also counts the step as done well.
@@ -121,7 +143,15 @@ private:
     static constexpr int orderPictureSize = 768;
     static constexpr int maxParticleDraws = 5;
 
+    static constexpr float showSelectsResetDelay = 0.1f;
+    static constexpr float showSelectsSetDelay = 0.3f;
+
     void CreateCommands();
+    void CreateSprinkleInput();
+    void HideTutorialDuringOrderDetail();
+    CakeToolModel& AddToolModel(const AssetRef<Asset>& item, ISelectaleState& state, int position, bool& goldSeen);
+    void AddPlaceholder();
+    Routine ShowSelects();
     /// Tells whether the level browser switched to the level.
     bool TryStartLevel();
     void OnLevelStarted();
@@ -133,6 +163,13 @@ private:
     void SetRaycasterActive(bool active);
 
     ISelectaleState* curColorToolState = nullptr;
+    IPressSelectaleState* pressState = nullptr;
+    ObservableList<CakeToolModel> cakeToolList;
+    Ref<CollectionView> cakeToolCollectionView;
+    Ref<CakeToolModel> lastCakeTool;
+    int focusToSelectIndex = 0;
+    int totalNewUnlockCount = 0;
+    std::unique_ptr<BindingInputGetter> sprinkleInput = std::make_unique<BindingInputGetter>();
     bool showBackHomeButton = false;
     bool showRestartButton = false;
     bool showNextButton = false;

@@ -11,8 +11,8 @@ void ToolHintViewModel::Publish(PropertyTable& properties) {
 }
 
 void ToolHintViewModel::SetToolAvailable(float available) {
-    if (Set(toolAvailable, available, "ToolAvailable"))
-        Announce("ToolUsing");
+    Set(toolAvailable, available, "ToolAvailable");
+    Announce("ToolUsing");
 }
 
 VELMORA_COMPONENT(ToolHintViewModel);

@@ -10,7 +10,7 @@ namespace velmora {
 class ToolHintViewModel : public ViewModel {
 public:
     float ToolAvailable() const { return toolAvailable; }
-    /// Also announces whether the tool is in use, that is charged above nothing.
+    /// Also announces, at every write, whether the tool is in use, that is charged above nothing.
     void SetToolAvailable(float available);
     Vec3 ToolTriggerPos() const { return toolTriggerPos; }
     void SetToolTriggerPos(Vec3 position) { Set(toolTriggerPos, position, "ToolTriggerPos"); }

@@ -3,8 +3,12 @@
 #include "cake/body/CakeMeshGenerator.h"
 #include "cake/lines/FreeLoftingGenerator.h"
 #include "cake/lines/LineGenerator.h"
+#include "cake/lines/PlacementGenerator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Tweens.h"
+#include "engine/scene/World.h"
 #include "flow/game/EnterGameState.h"
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
@@ -12,16 +16,20 @@
 #include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
+#include "screens/tutorial/FingerTutorialGuide.h"
 #include "services/ads/AdsManager.h"
 #include "steps/HintOutline.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace velmora {
 namespace {
 
 constexpr const char* creamSound = "P001:004";
+constexpr const char* interfaceCameraName = "UI Camera";
+constexpr const char* upwardGuideName = "ShuxiangGuide";
 
 float Flat(Vec3 point) {
     return glm::length(Vec2(point.x, point.z));
@@ -94,8 +102,12 @@ Routine LineState<T>::BaseEnter() {
     co_await Tweens::LocalMove(tool, Vec3(0.f), flyTime);
     squeezeTool->attachedDetectFunction = [this](Vec3 point) { return FindLine(point); };
     squeezeTool->detachEvent.Add(this, &LineState::StopGeneration);
+    squeezeTool->beginDragEvent.Add(this, &LineState::CloseGuide);
+    squeezeTool->beginDragEvent.Add(this, &LineState::CloseShuxiangGuide);
     squeezeTool->SetAllowDrag(true);
     Common::PlaySoundEffect("Common:fly");
+    CheckGuide();
+    CheckShuxiangGuide();
     DrawPaintArea();
 }
 
@@ -106,6 +118,8 @@ Routine LineState<T>::LeaveState() {
 
 template <class T>
 Routine LineState<T>::BaseLeave() {
+    if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
+        menu->PushTool(nullptr);
     const bool back = IsBack();
     if (!back)
         GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
@@ -118,11 +132,22 @@ Routine LineState<T>::BaseLeave() {
     StopGeneration();
     squeezeTool->attachedDetectFunction = nullptr;
     squeezeTool->detachEvent.Remove(this, &LineState::StopGeneration);
+    squeezeTool->beginDragEvent.Remove(this, &LineState::CloseGuide);
+    squeezeTool->beginDragEvent.Remove(this, &LineState::CloseShuxiangGuide);
     PlayerManager& players = GlobalManager::Instance().GetManager<PlayerManager>(true);
-    if (PlayerDataAsset* record = players.playerData(); record && record->isGuide && !back) {
-        record->isGuide = false;
-        players.Save();
+    if (PlayerDataAsset* record = players.playerData(); record && record->isGuide) {
+        if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance())
+            finger->SetFingerState(false, "", Vec3(0.f), false, true);
+        if (!back) {
+            record->isGuide = false;
+            players.Save();
+        }
     }
+    if (IsHaveVerticalLine())
+        if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance()) {
+            finger->SetFingerState(false, "", Vec3(0.f), false, true);
+            finger->SetArrowState(false, Vec3(0.f));
+        }
     co_await Tweens::LocalMove(squeezeTool->Object(), parkedPosition, flyTime);
     squeezeTool->Object().SetActive(false);
     squeezeTool->ResetToolAppearance();
@@ -185,14 +210,49 @@ bool LineState<T>::FindLine(Vec3 checkPos) {
     for (const Ref<T>& fragment : lineFragments)
         if (fragment)
             fragment->negative = false;
-    if (TryContinue(surface) || TryNewFragment(surface))
-        return true;
+    if (GameConfig::enableRepaint)
+        if (const std::optional<bool> running = TryRepaint(surface))
+            return *running;
+    if (const std::optional<bool> running = TryContinue(surface))
+        return *running;
+    if (const std::optional<bool> running = TryNewFragment(surface))
+        return *running;
     squeezeTool->Detach();
     return false;
 }
 
 template <class T>
-bool LineState<T>::TryContinue(Vec3 surface) {
+std::optional<bool> LineState<T>::TryRepaint(Vec3 surface) {
+    int bestLine = -1;
+    float bestLength = 0.f;
+    T* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < lineInfos.size(); ++i) {
+        const LineInfo& line = *lineInfos[i];
+        if (!CheckLineInFront(line))
+            continue;
+        Vec3 snapped = surface;
+        const float length = line.SnapToLine(snapped);
+        const float distance = glm::distance(snapped, surface);
+        if (distance > repaintReach * line.GetLerpWidth(length))
+            continue;
+        const auto under = std::find_if(lineFragments.begin(), lineFragments.end(), [&](const Ref<T>& fragment) {
+            return fragment && fragment->lineInfo.get() == &line && Covers(*fragment, length);
+        });
+        if (under != lineFragments.end() && distance < bestDistance) {
+            bestLine = static_cast<int>(i);
+            bestLength = length;
+            best = under->Get();
+            bestDistance = distance;
+        }
+    }
+    if (!best || !best->CheckCanRepaint(bestLength))
+        return std::nullopt;
+    return StartRepaint(bestLine, *best, bestLength);
+}
+
+template <class T>
+std::optional<bool> LineState<T>::TryContinue(Vec3 surface) {
     for (const Ref<T>& fragment : lineFragments) {
         if (!fragment || fragment->finished || !CheckLineInFront(*fragment->lineInfo))
             continue;
@@ -203,21 +263,19 @@ bool LineState<T>::TryContinue(Vec3 surface) {
             upper -= total;
         if (glm::distance(surface, fragment->lineEndPosition()) < nearLine && upper < total - edgeTolerance) {
             fragment->negative = false;
-            StartGeneration(IndexOf(line), *fragment);
-            return true;
+            return StartGeneration(IndexOf(line), *fragment);
         }
         if (!line.IsClosed() && glm::distance(surface, fragment->lineStartPosition()) < nearLine &&
             fragment->edgeStartLength() > edgeTolerance) {
             fragment->negative = true;
-            StartGeneration(IndexOf(line), *fragment);
-            return true;
+            return StartGeneration(IndexOf(line), *fragment);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 template <class T>
-bool LineState<T>::TryNewFragment(Vec3 surface) {
+std::optional<bool> LineState<T>::TryNewFragment(Vec3 surface) {
     int bestLine = -1;
     float bestStart = 0.f;
     bool bestBackward = false;
@@ -247,10 +305,8 @@ bool LineState<T>::TryNewFragment(Vec3 surface) {
                     (!resume || fragment->edgeEndLength() < resume->edgeEndLength()))
                     resume = fragment.Get();
             }
-            if (resume) {
-                StartGeneration(static_cast<int>(i), *resume);
-                return true;
-            }
+            if (resume)
+                return StartGeneration(static_cast<int>(i), *resume);
             if (!startsAtZero && distance < bestDistance) {
                 bestLine = static_cast<int>(i);
                 bestStart = 0.f;
@@ -275,8 +331,7 @@ bool LineState<T>::TryNewFragment(Vec3 surface) {
             }
             if (resume) {
                 resume->negative = true;
-                StartGeneration(static_cast<int>(i), *resume);
-                return true;
+                return StartGeneration(static_cast<int>(i), *resume);
             }
             if (distance < bestDistance && !endsAtEnd) {
                 bestLine = static_cast<int>(i);
@@ -297,24 +352,37 @@ bool LineState<T>::TryNewFragment(Vec3 surface) {
         }
     }
     if (bestLine < 0)
-        return false;
+        return std::nullopt;
     T* fragment = CreateLineFragment(bestLine, lineInfos[static_cast<size_t>(bestLine)], bestStart, bestBackward);
     if (!fragment)
-        return false;
+        return std::nullopt;
     lineFragments.emplace_back(fragment);
     fragment->negative = bestBackward;
-    StartGeneration(bestLine, *fragment);
-    return true;
+    return StartGeneration(bestLine, *fragment);
 }
 
 template <class T>
-void LineState<T>::StartGeneration(int lineIndex, T& fragment) {
+bool LineState<T>::IsSteep(const LineInfo& line) const {
+    if (line.pointList.empty() || line.totalLength <= 0.f)
+        return false;
+    return std::abs(line.pointList.back().y - line.pointList.front().y) / line.totalLength >= steepLine;
+}
+
+template <class T>
+bool LineState<T>::StartGeneration(int lineIndex, T& fragment) {
     const LineInfo& line = *lineInfos[static_cast<size_t>(lineIndex)];
-    const float steepness = line.pointList.empty() || line.totalLength <= 0.f
-                                ? 0.f
-                                : std::abs(line.pointList.back().y - line.pointList.front().y) / line.totalLength;
-    generation = StartRoutine(steepness < steepLine ? RoundGeneration(lineIndex, &fragment)
-                                                    : VerticalGeneration(lineIndex, &fragment));
+    generation =
+        StartRoutine(IsSteep(line) ? VerticalGeneration(lineIndex, &fragment) : RoundGeneration(lineIndex, &fragment));
+    return generation.IsRunning();
+}
+
+template <class T>
+bool LineState<T>::StartRepaint(int lineIndex, T& fragment, float length) {
+    fragment.repaintStartLength = length;
+    const LineInfo& line = *lineInfos[static_cast<size_t>(lineIndex)];
+    generation = StartRoutine(IsSteep(line) ? VerticalPaintGeneration(lineIndex, &fragment, length)
+                                            : RoundPaintGeneration(lineIndex, &fragment, length));
+    return generation.IsRunning();
 }
 
 template <class T>
@@ -367,6 +435,133 @@ Routine LineState<T>::VerticalGeneration(int lineIndex, Ref<T> fragment) {
     }
     fragment->finished = true;
     NextGeneration(lineIndex);
+}
+
+template <class T>
+Routine LineState<T>::RoundPaintGeneration(int lineIndex, Ref<T> fragment, float length) {
+    const LineInfo& line = *lineInfos[static_cast<size_t>(lineIndex)];
+    const Vec3 start = ToWorld(Vec3(line.GetLerpTransform(length)[3]));
+    useDish->SetSpeedWithRadius(Flat(start));
+    fragment->repaintStartLength = length - repaintBack < 0.f ? line.totalLength : length - repaintBack;
+    while (fragment && fragment->CheckCanRepaint(length)) {
+        Vec3 point = ToCake(start);
+        length = line.SnapToLine(point);
+        RepaintColor(lineIndex, *fragment, length);
+        co_await NextFrame();
+    }
+    squeezeTool->Detach();
+    EndRun();
+}
+
+template <class T>
+Routine LineState<T>::VerticalPaintGeneration(int lineIndex, Ref<T> fragment, float length) {
+    const float total = lineInfos[static_cast<size_t>(lineIndex)]->totalLength;
+    useDish->rotateSpeed = 0.f;
+    fragment->repaintStartLength = length - repaintBack < 0.f ? total : length - repaintBack;
+    while (fragment && fragment->CheckCanRepaint(length) && length < total) {
+        RepaintColor(lineIndex, *fragment, length);
+        co_await NextFrame();
+        length += Time::Delta() * verticalSpeed;
+    }
+    EndRun();
+    if (!squeezeTool->triggerPos || !FindLine(squeezeTool->triggerPos->Position()))
+        squeezeTool->Detach();
+}
+
+template <class T>
+Routine LineState<T>::RotateToNextGeneration(int lineIndex, float startLength, Ref<T> fragment) {
+    SceneObject& tool = squeezeTool->Object();
+    co_await Tweens::Move(tool, tool.Position() + approachStep, approachTime);
+    useDish->rotateSpeed = 0.f;
+    const std::shared_ptr<LineInfo>& line = lineInfos[static_cast<size_t>(lineIndex)];
+    const Vec3 linePoint = Vec3(line->GetLerpTransformIncludeSegment(startLength)[3]);
+    const Vec3 toolPoint = ToCake(tool.Position());
+    const Vec3 up = useDish->Object().Up();
+    float angle = SignedAngle({linePoint.x, 0.f, linePoint.z}, {toolPoint.x, 0.f, toolPoint.z}, up);
+    if (angle < 0.f)
+        angle += 360.f;
+    SceneObject& cake = cakeRoot->Object();
+    const Vec3 euler = cake.LocalEuler();
+    const Tween turn = Tweens::Value(cake, euler.y, euler.y + angle, turnTime, [&cake, euler](float degrees) {
+        cake.SetLocalEuler({euler.x, degrees, euler.z});
+    });
+    Tweens::MoveAxis(tool, 1, ToWorld(linePoint).y, approachTime);
+    co_await turn;
+    co_await Tweens::Move(tool, ToWorld(linePoint), approachTime);
+    if (!fragment) {
+        fragment = CreateLineFragment(lineIndex, line, startLength, false);
+        if (!fragment)
+            co_return;
+        lineFragments.emplace_back(fragment);
+    }
+    StartGeneration(lineIndex, *fragment);
+}
+
+template <class T>
+bool LineState<T>::IsHaveVerticalLine() const {
+    return stepDefine && std::any_of(stepDefine->lines.begin(), stepDefine->lines.end(),
+                                     [](const LineDefine& line) { return line.lineTpye == LineTpye::Vertical; });
+}
+
+template <class T>
+bool LineState<T>::IsGuide() const {
+    const PlayerDataAsset* record = GlobalManager::Instance().GetManager<PlayerManager>(true).playerData();
+    return record && record->isGuide;
+}
+
+template <class T>
+Vec3 LineState<T>::ToInterface(Vec3 worldPoint) {
+    const Camera* main = Camera::Main();
+    const SceneObject* interface = World::Find(interfaceCameraName);
+    const Camera* camera = interface ? interface->Get<Camera>() : nullptr;
+    if (!main || !camera)
+        return worldPoint;
+    return camera->ViewportToWorldPoint(main->WorldToViewportPoint(worldPoint));
+}
+
+template <class T>
+void LineState<T>::CheckGuide() {
+    FingerTutorialGuide* finger = IsGuide() ? FingerTutorialGuide::Instance() : nullptr;
+    if (!finger || !cakeRoot || !cakeRoot->GeneratedObject())
+        return;
+    finger->EnableMoveFinger(ToInterface(squeezeTool->Object().Position()),
+                             ToInterface(cakeRoot->GeneratedObject()->Position()), guideDrags, guideInterval, 0.f,
+                             guideStartOffset, Vec3(0.f));
+}
+
+template <class T>
+void LineState<T>::CloseGuide() {
+    if (!IsGuide())
+        return;
+    if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance())
+        finger->SetFingerState(false, "", Vec3(0.f), false, true);
+}
+
+template <class T>
+void LineState<T>::CheckShuxiangGuide() {
+    if (!IsHaveVerticalLine())
+        return;
+    SceneObject* guide = World::Find(upwardGuideName);
+    SceneObject* from = guide ? guide->Find("StartPos") : nullptr;
+    SceneObject* to = guide ? guide->Find("EndPos") : nullptr;
+    FingerTutorialGuide* finger = FingerTutorialGuide::Instance();
+    if (!from || !to || !finger) {
+        Log::Warning("{} needs \"{}\" with \"StartPos\" and \"EndPos\"", Object().name, upwardGuideName);
+        return;
+    }
+    finger->EnableMoveFinger(ToInterface(from->Position()), ToInterface(to->Position()), guideDrags, guideInterval, 0.f,
+                             upwardOffset, upwardOffset);
+    finger->EnableShowArrow(arrowShowTime, guideInterval, 0.f);
+}
+
+template <class T>
+void LineState<T>::CloseShuxiangGuide() {
+    if (!IsHaveVerticalLine())
+        return;
+    if (FingerTutorialGuide* finger = FingerTutorialGuide::Instance()) {
+        finger->SetFingerState(false, "", Vec3(0.f), false, true);
+        finger->SetArrowState(false, Vec3(0.f));
+    }
 }
 
 // Growing backward, a piece meets only one below it, once its head reaches that one's upper edge.
@@ -453,6 +648,11 @@ template <class T>
 void LineState<T>::StopGeneration() {
     if (generation.IsRunning())
         generation.Stop();
+    EndRun();
+}
+
+template <class T>
+void LineState<T>::EndRun() {
     generation = {};
     EndGeneration();
 }
@@ -567,5 +767,6 @@ void LineState<T>::DestroyHints() {
 }
 
 template class LineState<FreeLoftingGenerator>;
+template class LineState<PlacementGenerator>;
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -28,9 +29,18 @@ public:
     Routine LeaveState() override;
     void RestartState() override;
 
-    /// The tool's attach test: true when the bag now grows or repaints something.
+    /// The tool's attach test: true when the bag now grows or repaints something. A run that ends at once, on a line
+    /// that was covered already, answers false, so the bag is never left holding on to nothing.
     bool FindLine(Vec3 checkPos);
     void StopGeneration();
+    /// Brings the line's point at `startLength` round under the bag and the bag onto it, then grows from there: the
+    /// given fragment, or a new one growing forward.
+    Routine RotateToNextGeneration(int lineIndex, float startLength, Ref<T> fragment);
+    /// Whether the step has a line that runs up the cake's side.
+    bool IsHaveVerticalLine() const;
+    /// Hide the tutorial hand's demonstrations once the player starts a drag.
+    void CloseGuide();
+    void CloseShuxiangGuide();
     float DrawTotalRatio() const { return totalLength > 0.f ? totalFragmentLength / totalLength : 0.f; }
     float GetDrawRatio() const { return ratio; }
     const std::vector<Ref<T>>& LineFragments() const { return lineFragments; }
@@ -46,6 +56,8 @@ protected:
                                   bool negative) = 0;
     virtual void GenerateTo(int lineIndex, T& lineFragment, float targetLength) = 0;
     virtual void ResolveContact(int lineIndex, T& baseFragment, T& contactFragment);
+    /// Gives the covered length the selected item again and puts the bag there; nothing by default.
+    virtual void RepaintColor(int /*lineIndex*/, T& /*lineFragment*/, float /*targetLength*/) {}
     /// The share of the step's lines covered with their preferred item, after a growth of `drawLength` with `item`.
     float UpdateDrawLineRatio(int materialIndex, float drawLength, const LineInfo& lineInfo);
     void ClearDrawLength();
@@ -75,24 +87,50 @@ private:
     static constexpr float frontAngle = 20.f;
     static constexpr float verticalSpeed = 1.f; ///< Length units a second.
     static constexpr float endHapticTime = 0.5f;
+    static constexpr float repaintReach = 0.5f; ///< Of the line's width, either side of it.
+    static constexpr float repaintBack = 0.01f;
+    static constexpr Vec3 approachStep{0.f, 0.f, -0.75f};
+    static constexpr float approachTime = 0.5f;
+    static constexpr float turnTime = 1.f;
+    static constexpr int guideDrags = 2;
+    static constexpr float guideInterval = 5.f;
+    static constexpr Vec3 guideStartOffset{70.f, 0.f, 0.f};
+    static constexpr Vec3 upwardOffset{60.f, -20.f, 0.f};
+    static constexpr float arrowShowTime = 6.f;
 
     int IndexOf(const LineInfo& line) const;
     bool CheckLineInFront(const LineInfo& line) const;
     bool CheckLineFinished(int lineIndex);
     T* CheckContact(const T& fragment, float targetLength) const;
     bool Covers(const T& fragment, float length) const;
-    void StartGeneration(int lineIndex, T& fragment);
+    /// Both answer whether the run still goes on once its first step has run.
+    bool StartGeneration(int lineIndex, T& fragment);
+    bool StartRepaint(int lineIndex, T& fragment, float length);
+    bool IsSteep(const LineInfo& line) const;
     void NextGeneration(int lineIndex);
     void EndGeneration();
     Routine RoundGeneration(int lineIndex, Ref<T> fragment);
     Routine VerticalGeneration(int lineIndex, Ref<T> fragment);
-    bool TryContinue(Vec3 surface);
-    bool TryNewFragment(Vec3 surface);
+    Routine RoundPaintGeneration(int lineIndex, Ref<T> fragment, float length);
+    Routine VerticalPaintGeneration(int lineIndex, Ref<T> fragment, float length);
+    /// A run ends from inside its own routine: it forgets itself, and the turntable and sound settle.
+    void EndRun();
+    /// Each answers nothing when no rule of its own applies, else whether a run still goes on.
+    std::optional<bool> TryRepaint(Vec3 surface);
+    std::optional<bool> TryContinue(Vec3 surface);
+    std::optional<bool> TryNewFragment(Vec3 surface);
     void InitDrawTarget();
     void DrawPaintArea();
     void DrawBand(float top, float bottom, float offset);
     static int GetTargetShapeCount(float height, std::span<const Vec2> targets);
     void DestroyHints();
+    /// The first-time demonstration of a drag from the bag onto the cake.
+    void CheckGuide();
+    /// The demonstration of a drag up the side, every time a step has such a line.
+    void CheckShuxiangGuide();
+    bool IsGuide() const;
+    /// A point of the cake scene where the interface camera shows it.
+    static Vec3 ToInterface(Vec3 worldPoint);
     Vec3 ToWorld(Vec3 cakePoint) const { return cakeRoot->GeneratedObject()->PointToWorld(cakePoint); }
     Vec3 ToCake(Vec3 worldPoint) const { return cakeRoot->GeneratedObject()->PointToLocal(worldPoint); }
 

@@ -33,6 +33,8 @@ Routine SqueezeState::EnterState() {
     RefreshSelectCorrectState();
     currentIndex = 0;
     RefreshToolAppearance();
+    if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
+        menu->PushTool(this);
     co_await BaseEnter();
 }
 
