@@ -132,7 +132,7 @@ def register():
 def lamp(height):
     shade = lathe([(0.05, 0.0), (0.12, 0.02), (0.38, -0.3), (0.4, -0.36), (0.36, -0.36)], 18).two_sided()
     bulb = ball(0.11, sides=8).at(y=-0.3).paint(rgba("#FFF3C4"), "Glow")
-    cord = tube([(0, 0, 0), (0, 6.5 - height, 0)], 0.015, 4).paint(COCOA)
+    cord = tube([(0, 0, 0), (0, 16 - height, 0)], 0.015, 4).paint(COCOA)
     return shade.paint(BUTTER, "Glossy") + bulb + cord
 
 

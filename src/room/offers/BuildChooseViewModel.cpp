@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/binding/PropertyTable.h"
 #include "flow/managers/GlobalManager.h"
@@ -112,12 +113,22 @@ void BuildChooseViewModel::Init(const std::vector<const BuildTemplate*>& buildDa
 
 std::unique_ptr<BuildToolModel> BuildChooseViewModel::MakeOffer(const BuildTemplate* data, ItemState state,
                                                                 int sortIndex) {
-    auto offer = std::make_unique<BuildToolModel>(data, ItemOf(data), state);
+    const Ref<BuildChooseViewModel> panel = this;
+    auto offer = std::make_unique<BuildToolModel>(data, ItemOf(data), state, [panel](const ScrollItemModel& model) {
+        return panel && panel->CheckCanClick(static_cast<const BuildToolModel&>(model));
+    });
     if (data)
         offer->LevelEnough = P000_MainScene::LevelProgress() >= data->unlockLevel;
     offer->SortIndex = sortIndex;
-    BuildToolModel* model = offer.get();
-    offer->selectCommand = std::make_unique<Command>([this, model] { OnSelectToolItem(*model); });
+    // The purchase that runs the command goes on in the model after it, and taking the offer destroys the model: the
+    // offer is taken once that call has returned.
+    const Ref<BuildToolModel> model = offer.get();
+    offer->SetSelectCommand(std::make_unique<Command>([panel, model] {
+        Tweens::After(0.f, [panel, model] {
+            if (panel && model)
+                panel->OnSelectToolItem(*model);
+        });
+    }));
     return offer;
 }
 
@@ -145,6 +156,7 @@ void BuildChooseViewModel::OnSelectToolItem(BuildToolModel& model) {
             model.itemData->ParticalResUrl);
     const int position = buildToolList.IndexOf(model);
     RemoveFromRecord(model, position);
+    model.DisposeModel();
     buildToolList.RemoveAt(position);
     RandomGetOneBuild(position);
 }
@@ -202,9 +214,7 @@ void BuildChooseViewModel::ReRandomState() {
         return;
     const int position = Random::Range(0, buildToolList.Count());
     BuildToolModel& offer = buildToolList[position];
-    offer.ChangeSheetDataState(ItemState::GetFree);
-    offer.IsAddition = true;
-    offer.Announce("IsAddition");
+    offer.ChangeState(ItemState::GetFree);
     PlayerDataAsset& record = Record();
     if (position < static_cast<int>(record.buildChooseState.size()))
         record.buildChooseState[static_cast<size_t>(position)] = static_cast<int>(ItemState::GetFree);
@@ -212,6 +222,8 @@ void BuildChooseViewModel::ReRandomState() {
 }
 
 void BuildChooseViewModel::ClearBuildToolList() {
+    for (const auto& offer : buildToolList.Items())
+        offer->DisposeModel();
     buildToolList.Clear();
 }
 
