@@ -16,11 +16,13 @@ WOOD = "#E9B07A"
 CLOTH = tint(LAVENDER, 0.3)
 
 
-def floor(x_range, z_range, tile, colours, cell):
+def floor(x_range, z_range, tile, colours):
+    """Tiles of about this size that fit the floor exactly, in a check of the two colours."""
     width, depth = x_range[1] - x_range[0], z_range[1] - z_range[0]
-    top = sheet(width, depth, (cell, cell)).turned(x=-90).at((x_range[0] + x_range[1]) / 2, 0,
-                                                           (z_range[0] + z_range[1]) / 2)
-    top = top.paint_faces(lambda p: colours[(int((p.x - x_range[0]) / tile) + int((p.z - z_range[0]) / tile)) % 2])
+    across, along = width / round(width / tile), depth / round(depth / tile)
+    top = sheet(width, depth, (across, along)).turned(x=-90).at((x_range[0] + x_range[1]) / 2, 0,
+                                                               (z_range[0] + z_range[1]) / 2)
+    top = top.paint_faces(lambda p: colours[(int((p.x - x_range[0]) / across) + int((p.z - z_range[0]) / along)) % 2])
     edge = box(width + 0.1, 0.29, depth + 0.1, 0.05).at((x_range[0] + x_range[1]) / 2, -0.3,
                                                       (z_range[0] + z_range[1]) / 2).paint(tint(COCOA, 0.55))
     return top + edge
@@ -144,6 +146,36 @@ def clock():
     return face + rim + (hands + ticks).paint(COCOA)
 
 
+def window_box():
+    """Flowers on the sill, so that the window is cheerful before anything is bought."""
+    planter = box(1.2, 0.16, 0.2, 0.04).paint(tint(MINT, 0.2), "Glossy")
+    blooms = group(ball(0.075, sides=6).at(-0.48 + 0.16 * i, 0.2 + 0.03 * (i % 2), 0).paint(
+        [STRAWBERRY, BUTTER, WHITE, LAVENDER][i % 4]) for i in range(7))
+    leaves = group(ball(0.07, 0.05, 0.07, 6).at(-0.4 + 0.16 * i, 0.14, 0.03) for i in range(6)).paint(LEAF)
+    return planter + blooms + leaves
+
+
+def poster():
+    """A framed picture of a cake on the side wall, facing +Z as modelled."""
+    frame = slab(rounded([(-0.45, -0.6), (0.45, -0.6), (0.45, 0.6), (-0.45, 0.6)], 0.06, 2, True), 0.05).paint(
+        WOOD, "Glossy")
+    card = sheet(0.74, 1.04, (0.74, 1.04)).at(z=0.03).paint(lambda p: blend(tint(SKY, 0.5), CREAM, p.y + 0.5))
+    tiers = group(box(w, 0.18, 0.01, 0.06).at(0, y, 0.04).paint(colour) for w, y, colour in (
+        (0.5, -0.38, tint(STRAWBERRY, 0.3)), (0.36, -0.2, CREAM), (0.22, -0.02, tint(LAVENDER, 0.3))))
+    cherry = ball(0.05, 0.05, 0.02, 6).at(0, 0.2, 0.045).paint(CHERRY, "Glossy")
+    return frame + card + tiers + cherry
+
+
+def jar_shelf():
+    board = box(1.0, 0.05, 0.26, 0.02).paint(WOOD, "Glossy")
+    brackets = group(box(0.04, 0.16, 0.2, 0.01).at(x, -0.16, -0.02) for x in (-0.4, 0.4)).paint(WHITE)
+    jars = group((lathe([(0.08, 0), (0.09, 0.2), (0.06, 0.24)], 10).paint(tint(SKY, 0.6), "Glass") +
+                  cylinder(0.075, 0.12, 0.02, sides=10).at(y=0.02).paint(colour) +
+                  cylinder(0.07, 0.05, 0.015, sides=10).at(y=0.23).paint(CHERRY, "Glossy")).at(x, 0.05, 0)
+                 for x, colour in ((-0.3, STRAWBERRY), (0, BUTTER), (0.3, MINT)))
+    return board + brackets + jars
+
+
 def backdrop():
     """What shows through the door and the window: a pavement, hedges and the sky."""
     pavement = sheet(4.5, 3.0, (0.5, 0.5)).turned(x=-90).at(0, 0, -7.1)
@@ -160,7 +192,7 @@ def backdrop():
 def shop():
     x0, x1 = SHOP_X
     z0, z1 = SHOP_Z
-    shop_floor = floor(SHOP_X, SHOP_Z, 0.6, (TILE_A, TILE_B), 0.3)
+    shop_floor = floor(SHOP_X, SHOP_Z, 0.6, (TILE_A, TILE_B))
     mat = box(1.3, 0.03, 0.7, 0.02).at(sum(DOOR_X) / 2, 0, z0 + 0.45).paint(tint(STRAWBERRY, 0.2), "Matte")
     back = wall(KITCHEN_X[1] - x0 + WALL, [(DOOR_X[0] - x0, DOOR_X[1] - x0, -1, DOOR_TOP),
                                            (WINDOW_X[0] - x0, WINDOW_X[1] - x0, *WINDOW_Y)]).at(x0 - WALL, 0, z0)
@@ -168,11 +200,13 @@ def shop():
     partition = group(box(WALL, PARTITION_HEIGHT, back_z - front_z, 0.05).at(x1 + WALL / 2, 0, (back_z + front_z) / 2)
                       for front_z, back_z in ((z0, PARTITION_GAP[0]), (PARTITION_GAP[1], KITCHEN_Z[1])))
     partition = partition.paint(lambda p: TRIM if p.y > PARTITION_HEIGHT - 0.12 else WAINSCOT)
-    kitchen_floor = floor((x1, KITCHEN_X[1]), KITCHEN_Z, 0.45, (KITCHEN_TILE_A, KITCHEN_TILE_B), 0.45)
+    kitchen_floor = floor((x1, KITCHEN_X[1]), KITCHEN_Z, 0.45, (KITCHEN_TILE_A, KITCHEN_TILE_B))
     far = wall(KITCHEN_Z[1] - z0 + WALL, cell=0.45, stripes=(KITCHEN_TILE_A, tint(SKY, 0.7)), stripe=0.45).turned(y=-90) \
         .at(KITCHEN_X[1], 0, z0 - WALL)
     still = [shop_floor, mat, back, side, partition, kitchen_floor, far, door_frame().at(z=z0), window().at(z=z0),
-             counter(), register().at(-1.3, COUNTER_TOP, 1.9), clock().at(x0 + 0.04, 2.6, -2.0).turned(y=90, about=(
+             counter(), register().at(-1.3, COUNTER_TOP, 1.9),
+             window_box().at(sum(WINDOW_X) / 2, WINDOW_Y[0] - 0.06, z0 + 0.2),
+             poster().turned(y=90).at(x0 + 0.02, 2.2, -3.4), jar_shelf().turned(y=90).at(x0 + 0.14, 1.85, -0.6), clock().at(x0 + 0.04, 2.6, -2.0).turned(y=90, about=(
                  x0 + 0.04, 2.6, -2.0)), backdrop(),
              shadow(2.6, 0.5, 0.35, square=True).at(sum(COUNTER_X) / 2, 0, sum(COUNTER_Z) / 2)]
     lamps = [lamp(3.4).at(x, 3.4, z) for x, z in ((-1.5, -3.4), (1.5, -3.4))]
