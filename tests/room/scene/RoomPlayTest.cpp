@@ -1,6 +1,7 @@
 #include "desktop/DesktopLibrary.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
@@ -11,14 +12,19 @@
 #include "room/hub/P000_MainScene.h"
 #include "room/menu/MainSceneMenuViewModel.h"
 #include "room/offers/BuildChooseViewModel.h"
+#include "room/popups/DebugViewModel.h"
 #include "room/popups/SettingViewModel.h"
+#include "room/popups/VIPLevelChooseViewModel.h"
 #include "services/ads/AdsManager.h"
+#include "steps/tools/BaseTool.h"
 #include "support/EngineTest.h"
 #include "tables/BuildTemplate.h"
 #include "tables/CharactersTemplate.h"
 #include "tables/ScrollItemTemplate.h"
 
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace velmora {
 namespace {
@@ -77,6 +83,17 @@ protected:
                 offer->ScrollItemState() != ItemState::Nomal)
                 return offer.get();
         return nullptr;
+    }
+
+    /// Draws a frame and saves it where VELMORA_TEST_SHOTS points, for a person to look at.
+    void Keep(std::string_view name) {
+        const char* shots = std::getenv("VELMORA_TEST_SHOTS");
+        if (!shots)
+            return;
+        engine->drawFrames = true;
+        Step();
+        engine->drawFrames = false;
+        Graphics::Screenshot().SavePng(Path(shots) / (std::string(name) + ".png"));
     }
 
     Settings settings;
@@ -191,6 +208,41 @@ TEST_F(RoomPlayTest, TheSettingsSwitchesAreTappedAndKept) {
     StepSeconds(1.f);
     EnterShop(1001);
     EXPECT_TRUE(SettingViewModel::MusicClosed());
+}
+
+TEST_F(RoomPlayTest, TheVipPopupShowsItsCakeAndAVideoTakesItsLevelWhenACallerOpensIt) {
+    EnterShop(1001);
+    VIPLevelChooseViewModel& popup = *World::FindComponent<VIPLevelChooseViewModel>();
+    ASSERT_TRUE(popup.PopVIPMenu(1004));
+    popup.OpenVipLevelChoosePanel();
+    StepSeconds(1.f);
+    SceneObject& content = *World::Find("Canvas/VIPLevelChoosePanel/Content");
+    EXPECT_TRUE(content.IsActive());
+    EXPECT_FALSE(content.Find("Next")->IsActiveSelf()) << "Next comes after a while";
+    ASSERT_TRUE(StepUntil([&] { return content.Find("Next")->IsActiveSelf(); }, 4.f));
+    Keep("room-vip-popup");
+    Tap("Canvas/VIPLevelChoosePanel/Content/GetVIPLevel");
+    ASSERT_TRUE(StepUntil([] { return Data().CurrentLevelKey() == 2001; }, 8.f));
+    EXPECT_FALSE(Data().VIPValid(2001));
+}
+
+TEST_F(RoomPlayTest, TheDebugPanelOpensItsContentAndItsCoinsFlyToTheCounter) {
+    EnterShop(1001);
+    SceneObject& debug = *World::Find("Canvas")->Find("Debug");
+    EXPECT_FALSE(debug.IsActiveSelf()) << "nothing in the game opens it";
+    debug.SetActive(true);
+    Step();
+    Tap("Canvas/Debug/Toggle");
+    ASSERT_TRUE(World::FindComponent<DebugViewModel>()->DebugIsOpen());
+    Tap("Canvas/Debug/Content/DragPrepare");
+    const bool dragPrepare = BaseTool::enableDragPrepare;
+    Tap("Canvas/Debug/Content/DragPrepare");
+    EXPECT_NE(BaseTool::enableDragPrepare, dragPrepare) << "the switch flips the hold-to-prepare of the drag tools";
+    const int coins = Player().GetCoins();
+    Tap("Canvas/Debug/Content/AddCoins");
+    EXPECT_EQ(Player().GetCoins(), coins) << "the coins are booked as the burst lands";
+    ASSERT_TRUE(StepUntil([&] { return Player().GetCoins() == coins + 100; }, 4.f));
+    Keep("room-debug");
 }
 
 } // namespace
