@@ -87,9 +87,16 @@ def hanging_plant():
     rim = torus(0.26, 0.03, 16, 4).paint(WOOD_DARK)
     ropes = group(tube([(0.24 * x, 0, 0.24 * z), (0, 0.7, 0)], 0.01, 3) for x, z in ((1, 0), (-0.5, 0.86), (-0.5, -0.86)))
     hook = tube([(0, 0.7, 0), (0, 0.75, 0), (0, 0.8, -0.25)], 0.02, 4).paint(GOLD, "Gold")
-    vine = group(tube([(x, 0.02, z), (x * 1.3, -0.3, z * 1.3), (x * 1.2, -0.7 - 0.1 * i, z * 1.2)], 0.02, 3)
-                 .paint(LEAF) + ball(0.07, 0.05, 0.07, 6).at(x * 1.2, -0.72 - 0.1 * i, z * 1.2).paint(mix(LEAF, MINT, 0.3))
-                 for i, (x, z) in enumerate(((0.2, 0.05), (-0.15, 0.14), (0.05, -0.2), (-0.18, -0.1))))
+    leaf = ball(0.06, 0.022, 0.035, 6)
+
+    def trail(x, z, length):
+        path = [(x * (1 + 0.3 * t), -length * t, z * (1 + 0.3 * t)) for t in steps(0, 1, 5)]
+        leaves = group(leaf.turned(z=side * 40).at(px + side * 0.04, py, pz) for i, (px, py, pz) in enumerate(path[1:])
+                       for side in ((1, -1) if i % 2 else (-1, 1))[:1])
+        return tube(path, 0.012, 3).paint(mix(LEAF, COCOA, 0.2)) + leaves.paint(mix(LEAF, MINT, 0.25))
+
+    vine = group(trail(x, z, 0.5 + 0.12 * i)
+                 for i, (x, z) in enumerate(((0.2, 0.06), (-0.16, 0.14), (0.05, -0.2), (-0.18, -0.1), (0.12, 0.18))))
     tuft = group(ball(0.12, sides=6).at(x, 0.06, z) for x, z in ((0.1, 0), (-0.08, 0.08), (0, -0.1), (0, 0.02)))
     return (basket + rim + ropes.paint(CREAM) + hook + vine + tuft.paint(LEAF)).at(y=1.2)
 
