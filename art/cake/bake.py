@@ -107,8 +107,8 @@ DECORATIONS = {
 
 # A rose is a spiral of cupped petals: tight and tall at the heart, wider, lower and more open toward the rim, each
 # lapping over the one before. Petals are two-sided so that their insides show, and darker toward the heart.
-ROSE_PETALS = 11
-ROSE_ACROSS, ROSE_UP = 7, 4
+ROSE_PETALS = 9
+ROSE_ACROSS, ROSE_UP = 7, 3
 
 
 def rose():

@@ -105,10 +105,17 @@ def colour_word(key):
     return (plain or words or ["pink"])[0]
 
 
+# Whites stay white: their variants lean warm, cool, rosy or minty instead of turning darker, which would make them
+# beige or yellow.
+WHITES = ["#FFF8EE", "#FFFDF9", "#FFF0F4", "#F3F6FF", "#FFF6E0", "#F0FAF5"]
+
+
 def shade(colour, number):
     """The colour turned by its variant number: lighter, darker and a little round the hue, in turn."""
     h, l, s = colorsys.rgb_to_hls(*to_rgb(colour))
     step = (number - 1) % 6
+    if l > 0.93:
+        return WHITES[step] if colour.upper() in WHITES else colour
     lightness = [0, 0.1, -0.1, 0.17, -0.16, 0.05][step]
     hue = [0, 0.02, -0.02, 0.035, 0.04, -0.04][step]
     return to_hex(colorsys.hls_to_rgb((h + hue) % 1, min(max(l + lightness, 0.2), 0.96), s))

@@ -13,6 +13,11 @@ from PIL import Image, ImageDraw
 from output import content_file
 
 STAND = "Models/Tools/CakeStand"
+# Level 1007 gives a crown for the top of its cake: its stand carries a mount at the cake's top.
+CROWNED_STAND, CROWN, CROWN_MOUNT = "Prefabs/CakeStandTopper", "Models/Rewards/Crown", "Topper"
+# The decoration popup shows the crown at a thousand times this scale, in the units of its interface: the crown, about
+# 1.05 tall from its pick's end, then fills about 440 of them, lowered so that its middle is at the preview's centre.
+CROWN_PREVIEW = {"smallDecorateScale": 0.42, "smallDecorateOffset": [0, -170, 0], "smallDecorateRotate": [15, 0, 0]}
 STAR = "DefineData/Sections/StarNozzle"
 TWIST, WAVE, SHELL = "DefineData/Segments/StarTwist", "DefineData/Segments/Wave", "DefineData/Segments/Shell"
 # The decoration that a placement step lays, by the family in its items' keys.
@@ -196,6 +201,16 @@ def level(key, path, origin, target, layers, top_colour, tier_colours, backgroun
                   "layerMaterials": tier_materials, "modelPrefab": STAND, "steps": steps}
 
 
+def crowned(design):
+    """The design with the crown as its reward decoration, on a stand whose mount stands on the cake's top."""
+    path, level_file = design
+    level_file.update({"modelPrefab": CROWNED_STAND, "decoratePrefab": CROWN, "decorateRootName": CROWN_MOUNT,
+                       **CROWN_PREVIEW})
+    write(f"{CROWNED_STAND}.json", {"name": "CakeStandTopper", "template": STAND, "children": [
+        {"name": CROWN_MOUNT, "position": [0, level_file["originShape"][0][1], 0]}]})
+    return design
+
+
 def designs():
     return [
         level("1003", "B_Level_03", drum(0.9, 0.9), soft_drum(0.8, 0.9, 0.075), [0.45], "#FFF6E9",
@@ -215,10 +230,10 @@ def designs():
               [place(["Paper_White_01", "Paper_Beige_01", "Paper_Black_01"], 1, 1.3,
                      ring(0.05, 0.1, 0.04, spacing=0.16), ring(0.65, 0.1, 0.04, spacing=0.14,
                      linePreferredIndex=[prefer(0, 0)]))]),
-        level("1007", "Level_07", soft_drum(0.85, 0.9), None, [0.45], "#FFFFFF",
-              [("#E9C49A", "#B9A2F0"), "#FFFFFF"], "#FFF1DA",
-              [paint(["Paint_S_purple_01", "Paint_S_Pinkching_02", "Paint_S_Starrysky_03"], 1),
-               sprinkle(["Sugar_Star_01", "Sugar_Pearl_02", "Sugar_Marshmallow_01"], 0, top=True)]),
+        crowned(level("1007", "Level_07", soft_drum(0.85, 0.9), None, [0.45], "#FFFFFF",
+                      [("#E9C49A", "#B9A2F0"), "#FFFFFF"], "#FFF1DA",
+                      [paint(["Paint_S_purple_01", "Paint_S_Pinkching_02", "Paint_S_Starrysky_03"], 1),
+                       sprinkle(["Sugar_Star_01", "Sugar_Pearl_02", "Sugar_Marshmallow_01"], 0, top=True)])),
         level("1008", "Level_08", drum(0.9, 1.0), tiers((0.6, 1.0), (0.85, 0.5)), [0.5], "#FFE1EA",
               ["#FFE1EA", "#FFF6E9"], "#E5F3E0",
               [shape(), cream(["Wave_Purple_06", "Wave_Pink_01", "Wave_Ching_03"], 1, ring(0.05),

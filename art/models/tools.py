@@ -44,8 +44,8 @@ def palette_knife():
             node("Handle", pointing_forward(handle.made_of("Glossy").turned(y=90)))]
 
 
-def piping_bag(nozzle, ribbon):
-    """The cloth is white, for an item's texture to colour it."""
+def piping_bag(nozzle, ribbon, stripe=None):
+    """The cloth is white, for an item's texture to colour it, with stripes of `stripe` down it when given."""
     belly = spline([(0.085, 0.2), (0.17, 0.4), (0.255, 0.62), (0.265, 0.76), (0.18, 0.89), (0.06, 0.96), (0.075, 1.01),
                     (0.16, 1.12)], 3)
 
@@ -53,7 +53,12 @@ def piping_bag(nozzle, ribbon):
         pleat = 1 + 0.2 * np.clip((y - 0.66) / 0.35, 0, 1) ** 1.5 * np.cos(8 * np.arctan2(x, z) + 5 * y)
         return x * pleat, y, z * pleat
 
-    cloth = lathe(belly + [(0.14, 1.125), (0, 1.03)], 48).bent(gathered)
+    cloth = lathe(belly + [(0.14, 1.125), (0, 1.03)], 48)
+    if stripe:
+        # Four of the lathe's sides a stripe, so that the stripes' edges run along its seams.
+        cloth = cloth.paint_faces(lambda centre: stripe if int(np.floor(
+            (np.arctan2(centre.x, centre.z) + np.pi) / (2 * np.pi) * 12 + 1e-6)) % 2 else WHITE)
+    cloth = cloth.bent(gathered)
     loop = ball(0.075, 0.045, 0.025, 10).at(x=0.075).turned(z=18)
     tail = ball(0.028, 0.075, 0.014, 8).at(y=-0.07).turned(z=30)
     bow = ((loop + tail).paired() + ball(0.034, sides=8)).turned(z=180).at(y=0.965, z=0.1)
@@ -74,7 +79,7 @@ def star_bag():
 @model("Models/Tools/DecorationBag", reach=0.12, view=SIDE_VIEW)
 def decoration_bag():
     funnel = lathe([(0, 0.04), (0.05, 0), (0.062, 0.005), (0.058, 0.04), (0.088, 0.18)], 24, ribs=6, depth=0.15)
-    return piping_bag(funnel.paint(GOLD, "Gold"), LAVENDER)
+    return piping_bag(funnel.paint(GOLD, "Gold"), LAVENDER, tint(LAVENDER, 0.6))
 
 
 @model("Models/Tools/SprayCan", reach=0.1, view=SIDE_VIEW)

@@ -1,12 +1,23 @@
 #include "LevelKeys.h"
 #include "cake/body/CakeMeshGenerator.h"
+#include "cake/level/DecalDefineAsset.h"
 #include "cake/level/LevelDefineAsset.h"
 #include "cake/lines/LineGenerator.h"
 #include "engine/core/Content.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Tracked.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneReader.h"
+#include "engine/video/VideoClip.h"
 #include "support/EngineTest.h"
+#include "tables/BuildTemplate.h"
+#include "tables/CharactersTemplate.h"
 #include "tables/LevelTemplate.h"
 #include "tables/ScrollItemTemplate.h"
+#include "tables/UnlockTemplate.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -92,6 +103,7 @@ public:
         } else if (const auto* paint = dynamic_cast<const PaintDefineAsset*>(&item)) {
             CheckPaint(file, *paint);
         }
+        CheckLooks(file, item);
     }
 
     void CheckLevel(const LevelTemplate& row, const LevelDefineAsset& level) {
@@ -109,6 +121,27 @@ public:
     std::vector<std::string> breaches;
 
 private:
+    /// The bar shows an item by its icon, and the bag or the can in the hand takes the item's texture.
+    void CheckLooks(std::string_view file, const Asset& item) {
+        const auto needs = [&](bool present, std::string_view field, std::string_view what) {
+            if (!present)
+                Breach(file, field, what);
+        };
+        if (const auto* bagged = dynamic_cast<const SelectBaseDefineAsset*>(&item)) {
+            needs(bagged->buttonIcon != nullptr, "buttonIcon", "an item needs its icon");
+            needs(bagged->modelTexture != nullptr, "modelTexture", "the bag needs the item's texture");
+        } else if (const auto* paint = dynamic_cast<const PaintDefineAsset*>(&item)) {
+            needs(paint->icon != nullptr, "icon", "an item needs its icon");
+            needs(paint->modelTexture != nullptr, "modelTexture", "the can needs the item's texture");
+        } else if (const auto* sprinkle = dynamic_cast<const SprinkleDefineAsset*>(&item)) {
+            needs(sprinkle->icon != nullptr, "icon", "an item needs its icon");
+        } else if (const auto* stencil = dynamic_cast<const DecalDefineAsset*>(&item)) {
+            needs(stencil->icon != nullptr, "icon", "an item needs its icon");
+            needs(!stencil->decals.empty() && stencil->decals.front().decal, "decals[0].decal",
+                  "a stencil needs its picture");
+        }
+    }
+
     void CheckPaint(std::string_view file, const PaintDefineAsset& paint) {
         if (paint.paintColors.empty())
             Breach(file, "paintColors", "a paint needs a colour");
@@ -242,6 +275,9 @@ private:
             Breach(file, at, fmt::format("a {} step needs items", EnumName(step.stepType)));
             return;
         }
+        for (const AssetRef<Asset>& item : *items)
+            if (item)
+                CheckItem(item->resource, *item);
         const int count = static_cast<int>(items->size());
         if (step.preferredIndex < 0 || step.preferredIndex >= count)
             Breach(file, at + ".preferredIndex", "out of the item list");
@@ -391,6 +427,185 @@ TEST_F(ContentCheckTest, EveryItemOfTheTableLoadsFromTheFolderOfItsKind) {
     EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
 }
 
+/// Where in a document a text stands, as "steps[1].squeezes[0]"; empty when it is nowhere in it.
+std::string FieldOf(const nlohmann::ordered_json& json, std::string_view text, const std::string& at = "") {
+    if (json.is_string() && json.get_ref<const std::string&>() == text)
+        return at.empty() ? "(the whole file)" : at;
+    if (json.is_array())
+        for (size_t i = 0; i < json.size(); ++i)
+            if (std::string found = FieldOf(json[i], text, fmt::format("{}[{}]", at, i)); !found.empty())
+                return found;
+    if (json.is_object())
+        for (const auto& [key, value] : json.items())
+            if (std::string found = FieldOf(value, text, at.empty() ? key : at + "." + key); !found.empty())
+                return found;
+    return {};
+}
+
+/// Turns what goes wrong while one file is read into breaches of that file: a malformed field, or a resource that it
+/// names and that is not there, at the field that names it. Lives while the file is read.
+class ReadingFile : public Tracked {
+public:
+    ReadingFile(ContentCheck& check, std::string resource) : check(check), resource(std::move(resource)) {
+        Log::OnMessage().Add(this, [this](Log::Level level, std::string_view text) {
+            if (level >= Log::Level::Error)
+                logged.emplace_back(text);
+        });
+    }
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+    ~ReadingFile() override {
+        Log::OnMessage().RemoveAll(this);
+        const std::optional<Content::Document> document = Content::FindJson(resource);
+        for (const std::string& error : logged) {
+            const size_t open = error.find('"');
+            const size_t close = error.rfind('"');
+            const std::string missing = open < close ? error.substr(open + 1, close - open - 1) : std::string();
+            std::string field = document && !missing.empty() ? FieldOf(*document->json, missing) : std::string();
+            check.Breach(resource, field.empty() ? "(inside what it names)" : field, error);
+        }
+    }
+
+    /// Reads the file with `read`, and books what it throws.
+    template <typename Read>
+    void Try(Read read) {
+        try {
+            read();
+        } catch (const std::exception& error) {
+            check.Breach(resource, "", error.what());
+        }
+    }
+
+private:
+    ContentCheck& check;
+    std::string resource;
+    std::vector<std::string> logged;
+};
+
+TEST_F(ContentCheckTest, EveryItemDefinitionShowsItsIconAndColoursItsTool) {
+    ContentCheck check;
+    int items = 0;
+    for (const std::string_view kind : {"Squeeze", "Placement", "Paint", "Sprinkle", "MaskDecal_Enter"})
+        for (const std::string& resource : Content::List(fmt::format("DefineData/{}", kind), ".json")) {
+            ReadingFile reading(check, resource);
+            const std::string key = resource.substr(resource.rfind('/') + 1);
+            const AssetRef<Asset> item =
+                kind == std::string_view("MaskDecal_Enter")
+                    ? AssetRef<Asset>(Assets::Load<DecalDefineAsset>(resource))
+                    : LevelDefineAsset::LoadSelectaleAsset(
+                          key, static_cast<StepType>(std::ranges::find(EnumNames<StepType>(), kind) -
+                                                     EnumNames<StepType>().begin()));
+            if (item) {
+                check.CheckItem(resource, *item);
+                ++items;
+            }
+        }
+    // The table's 222, the showcase's four and the two stencils.
+    EXPECT_GE(items, 228);
+    errors.Take("there is no");
+    EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
+}
+
+/// The scene files and the templates, which the game reads whole when it loads them.
+const std::vector<std::string_view> objectFolders{"Scenes", "Prefabs", "Particle", "Particles", "Desktop", "GDPR"};
+
+TEST_F(ContentCheckTest, EverySceneAndTemplateLoadsWhatItNames) {
+    ContentCheck check;
+    int files = 0;
+    for (const std::string_view folder : objectFolders)
+        for (const std::string& resource : Content::List(folder, ".json")) {
+            if (resource.ends_with("/pictures"))
+                continue;
+            ReadingFile reading(check, resource);
+            reading.Try([&] {
+                const std::optional<Content::Document> document = Content::FindJson(resource);
+                if (folder == std::string_view("Scenes"))
+                    ReadScene(*document);
+                else
+                    ReadObjectTree(*document);
+            });
+            ++files;
+        }
+    EXPECT_GT(files, 30);
+    errors.Take("there is no");
+    EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
+}
+
+/// What the shop's own work brings along (its furniture, guests and their pictures) joins the content with the shop;
+/// until then a resource under one of these is not yet a breach.
+bool IsStillToCome(std::string_view resource) {
+    static const std::vector<std::string_view> stillToCome{"Bulid/Prefab/", "Icon/FitmentIcon/", "Prefabs/Guest/",
+                                                           "Icon/Icon_Customer_"};
+    return std::ranges::any_of(stillToCome, [&](std::string_view prefix) { return resource.starts_with(prefix); });
+}
+
+/// A resource that a row of a table names, loaded as the game loads it.
+template <typename T>
+void CheckNamed(ContentCheck& check, std::string_view table, std::string_view key, std::string_view field,
+                const std::string& resource) {
+    if (resource.empty() || IsStillToCome(resource))
+        return;
+    if (!Assets::TryLoad<T>(resource))
+        check.Breach(fmt::format("{}[{}]", table, key), field, fmt::format("there is no \"{}\"", resource));
+}
+
+TEST_F(ContentCheckTest, EveryResourceThatATableOrTheGameNamesLoads) {
+    ContentCheck check;
+    for (const UnlockTemplate& row : UnlockTemplate::Dic()) {
+        CheckNamed<Texture>(check, "UnlockTemplate", row.key, "Outline", row.Outline);
+        CheckNamed<Texture>(check, "UnlockTemplate", row.key, "Silhouette", row.Silhouette);
+        switch (row.UnlockEffectType) {
+        case 1: CheckNamed<ObjectTemplate>(check, "UnlockTemplate", row.key, "Model", row.Model); break;
+        case 2: CheckNamed<LevelDefineAsset>(check, "UnlockTemplate", row.key, "Model", row.Model); break;
+        case 3: CheckNamed<VideoClip>(check, "UnlockTemplate", row.key, "Model", row.Model); break;
+        default: break;
+        }
+    }
+    for (const ScrollItemTemplate& row : ScrollItemTemplate::Dic()) {
+        if (std::ranges::find(itemKinds, row.Type) != itemKinds.end())
+            continue;
+        // The kitchen's cupboard is part of the room itself, so it has no model of its own.
+        if (row.Type != "Cupboard")
+            CheckNamed<ObjectTemplate>(check, "ScrollItemTemplate", row.key, "ResUrl", row.ResUrl);
+        CheckNamed<ObjectTemplate>(check, "ScrollItemTemplate", row.key, "ParticalResUrl", row.ParticalResUrl);
+        CheckNamed<Texture>(check, "ScrollItemTemplate", row.key, "Icon", row.Icon);
+    }
+    for (const CharactersTemplate& row : CharactersTemplate::Dic()) {
+        CheckNamed<Texture>(check, "CharactersTemplate", row.key, "HeadIconPath", row.HeadIconPath);
+        CheckNamed<ObjectTemplate>(check, "CharactersTemplate", row.key, "ModelPath", row.ModelPath);
+    }
+    for (const BuildTemplate& row : BuildTemplate::Dic())
+        CheckNamed<Texture>(check, "BuildTemplate", row.key, "icon", row.icon);
+    // The reactions that the cake scene plays, by their number.
+    const struct {
+        std::string_view pattern;
+        int count;
+    } reactions[] = {{"Particle/Eff_Account_Customer0{}", 3},
+                     {"Particle/eff_ChooseRight0{}", 4},
+                     {"Particle/eff_ChooseWrong0{}", 2}};
+    for (const auto& [pattern, count] : reactions)
+        for (int number = 1; number <= count; ++number)
+            CheckNamed<ObjectTemplate>(check, "GameMenuViewModel", "reactions", "effect",
+                                       fmt::format(fmt::runtime(pattern), number));
+    EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
+}
+
+TEST_F(ContentCheckTest, ATemplateThatNamesWhatIsNotThereNamesItsFileAndField) {
+    WriteContent("Prefabs/Checked.json", R"({"name": "Checked", "children": [
+        {"name": "Shown", "UiImage": {"picture": "UI/Card"}},
+        {"name": "Lost", "UiImage": {"picture": "UI/NoSuchPicture"}}]})");
+    ContentCheck check;
+    {
+        ReadingFile reading(check, "Prefabs/Checked");
+        reading.Try([] { ReadObjectTree(*Content::FindJson("Prefabs/Checked")); });
+    }
+    errors.Take("there is no");
+    ASSERT_THAT(check.breaches, testing::SizeIs(1)) << Report(check.breaches);
+    EXPECT_THAT(check.breaches.front(), testing::HasSubstr("Prefabs/Checked: children[1].UiImage.picture: "));
+    EXPECT_THAT(check.breaches.front(), testing::HasSubstr("UI/NoSuchPicture"));
+}
+
 /// A small level that keeps every rule; each case breaks one of them.
 constexpr std::string_view soundLevel = R"({"cakeName": "1005", "originShape": [[0.9, 1], [0.9, 0]],
     "targetShape": [[0.6, 1], [0.8, 0.5], [0.8, 0]], "cakeLayer": [0.5],
@@ -461,6 +676,8 @@ TEST_F(ContentCheckTest, ItemBreachesNameTheirField) {
         {"Sprinkle", R"({"objectPrefabs": ["Models/Cake/Pearl"], "scaleRange": [0, 1]})", "scaleRange"},
         {"Squeeze", R"({"mainMaiteral": {"shader": "Lit"}})", "vertextColors"},
         {"Placement", "{}", "materials"},
+        {"Placement", R"({"materials": [{"shader": "Lit"}], "buttonIcon": "Icon/Items/Rose_Pink_01"})", "modelTexture"},
+        {"Sprinkle", R"({"objectPrefabs": ["Models/Cake/Pearl"], "scaleRange": [1, 1]})", "icon"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& item = cases[i];

@@ -1,5 +1,8 @@
 #include "cake/body/CakeMeshGenerator.h"
 
+#include "cake/level/LevelDefineAsset.h"
+#include "engine/render/MeshRenderer.h"
+
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -43,6 +46,21 @@ CakeBodyMesh CakeMeshGenerator::Build(std::span<const Vec2> originShape, std::sp
     AddSide(mesh, cakeLayer);
     mesh.heightUV = GetSubHeightUV2(mesh.vertices, top, cakeLayer);
     return mesh;
+}
+
+CakeBodyMesh CakeMeshGenerator::Generate(SceneObject& gameObject, const LevelDefineAsset& cakeData,
+                                         std::span<const Vec2> targetShape) {
+    CakeBodyMesh built = Build(cakeData.originShape, cakeData.cakeLayer, targetShape);
+    const AssetRef<Mesh> mesh = Mesh::Create(cakeData.cakeName);
+    mesh->positions = built.vertices;
+    mesh->normals = built.normals;
+    mesh->uv1 = built.heightUV;
+    mesh->SetSubmeshCount(static_cast<int>(built.parts.size()));
+    for (size_t part = 0; part < built.parts.size(); ++part)
+        mesh->SetTriangles(static_cast<int>(part), built.parts[part]);
+    mesh->Apply();
+    gameObject.GetOrAdd<MeshRenderer>().mesh = mesh;
+    return built;
 }
 
 int CakeMeshGenerator::LayerCount(float top) {

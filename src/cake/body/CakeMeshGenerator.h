@@ -8,6 +8,9 @@
 
 namespace velmora {
 
+class LevelDefineAsset;
+class SceneObject;
+
 /// The cake body as plain arrays, before it goes into a mesh. The control profile lies in the Y-Z plane, bottom up:
 /// position i is the side ring at height i·h with its radius in z, and the last one is the top centre. Normals come
 /// two per layer (its lower and upper ring), then the top disc's rim and the straight-up centre.
@@ -27,6 +30,10 @@ public:
     /// The body of a cake as tall as `originShape` says, with the radii of `radiusShape` and one part per tier.
     static CakeBodyMesh Build(std::span<const Vec2> originShape, std::span<const float> cakeLayer,
                               std::span<const Vec2> radiusShape);
+    /// The same for a level, made into a mesh named after the level, which a renderer on the object draws; its arrays
+    /// stay readable, so that cuts and the paint layout can rewrite them. Answers what the mesh was made from.
+    static CakeBodyMesh Generate(SceneObject& gameObject, const LevelDefineAsset& cakeData,
+                                 std::span<const Vec2> targetShape);
 
     /// The radius of an outline at a height; above it the first point's, below it the last one's.
     static float GetLerpRadius(float height, std::span<const Vec2> useShape);

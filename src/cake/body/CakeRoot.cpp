@@ -104,19 +104,9 @@ void CakeRoot::BuildBody(const AssetRef<LevelDefineAsset>& level) {
     SceneObject& bodyObject = SceneObject::Create(level->name, &Object());
     generatedObject = bodyObject;
     const std::vector<Vec2>& radii = finished ? level->targetShape : level->originShape;
-    CakeBodyMesh built = CakeMeshGenerator::Build(level->originShape, level->cakeLayer, radii);
-
-    cakeMesh = Mesh::Create(level->cakeName);
-    cakeMesh->positions = built.vertices;
-    cakeMesh->normals = built.normals;
-    cakeMesh->uv1 = built.heightUV;
-    cakeMesh->SetSubmeshCount(static_cast<int>(built.parts.size()));
-    for (size_t part = 0; part < built.parts.size(); ++part)
-        cakeMesh->SetTriangles(static_cast<int>(part), built.parts[part]);
-    cakeMesh->Apply();
-
-    MeshRenderer& renderer = bodyObject.Add<MeshRenderer>();
-    renderer.mesh = cakeMesh;
+    CakeBodyMesh built = CakeMeshGenerator::Generate(bodyObject, *level, radii);
+    MeshRenderer& renderer = *bodyObject.Get<MeshRenderer>();
+    cakeMesh = renderer.mesh;
     meshFilter = renderer;
     candyRoot = SceneObject::Create("candyRoot", &bodyObject);
     // Every tier draws with a copy of its material, so that paint on one cake shows on no other.

@@ -5,6 +5,7 @@
 #include "cake/lines/LineGenerator.h"
 #include "cake/lines/PlacementGenerator.h"
 #include "cake/lines/SprinkleGenerator.h"
+#include "engine/core/Log.h"
 
 namespace velmora {
 
@@ -31,6 +32,12 @@ void FinishedCakeReplay::ReplayStep(const StepDefine& step) {
 }
 
 void FinishedCakeReplay::GrowLines(const StepDefine& step) {
+    // A cream without its cross-section has no shape to sweep; the rest of the cake is still shown.
+    if (step.stepType == StepType::Squeeze && !step.sectionDefineAsset) {
+        Log::Error("{}: a cream step has no sectionDefineAsset, so its finished cake shows no cream",
+                   cake.CakeData()->name);
+        return;
+    }
     const CakeBody& body = cake.Body();
     std::vector<std::shared_ptr<const LineInfo>> lines;
     for (size_t element = 0; element < step.lines.size(); ++element) {

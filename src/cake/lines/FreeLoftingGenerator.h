@@ -27,6 +27,8 @@ public:
     /// Takes in a tube on the same line that this one's head has met; the caller then destroys the other.
     void Combine(FreeLoftingGenerator& other);
     void RepaintColor(int slice, Color color);
+    /// Cream is recoloured slice by slice as it is merged, never over a length.
+    void RepaintColor(float /*length*/, const Gradient* /*gradient*/) {}
     /// Cream is never painted over.
     bool CheckCanRepaint(float /*checkLength*/) const override { return false; }
 

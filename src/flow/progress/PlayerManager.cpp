@@ -6,6 +6,8 @@
 #include "engine/scene/Assets.h"
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/GameSaveManager.h"
+#include "services/analytics/FacebookEventHelper.h"
+#include "services/tracking/BrightcaskHelper.h"
 #include "tables/LevelTemplate.h"
 
 #include <limits>
@@ -90,14 +92,17 @@ void PlayerManager::FinishLevel(int levelID) {
             ++record->completeCount;
             record->isNeedCheckRoomUnlock = false;
             dataManager->ClearVIP();
+            FacebookEventHelper::TrackAllLevelsComplete();
             allLevelsComplete.Raise();
         }
         record->currentLevel = dataManager->GetNextLevelID(levelID);
     }
     Save();
     const int64_t overall = record->currentLevel + int64_t{record->completeCount} * dataManager->TotalLevelCount();
-    overallLevelChanged.Raise(static_cast<int>(
-        std::clamp<int64_t>(overall, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    const auto overallLevel = static_cast<int>(
+        std::clamp<int64_t>(overall, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    BrightcaskHelper::SetLevel(overallLevel);
+    overallLevelChanged.Raise(overallLevel);
 }
 
 void PlayerManager::AddCoins(int count) {

@@ -38,9 +38,9 @@ public:
     void RefreshCurrentLevel() {}
 
     Event<> coinChange;
-    /// The player has finished the last normal level. For the social events.
+    /// The player has finished the last normal level, after the social event has been reported.
     Event<> allLevelsComplete;
-    /// The level number counted over every pass, after a level is finished. For tracking.
+    /// The level number counted over every pass, after a level is finished and tracking has been given it.
     Event<int> overallLevelChanged;
 
 protected:

@@ -43,7 +43,6 @@ void Loading::LoadOver() {
     Tweens::Property(
         group, [&group] { return group.alpha; }, [&group](float alpha) { group.alpha = alpha; }, 0.f, fadeSeconds)
         .WithEase(Ease::InQuart)
-        .WithId(tweenId)
         .OnComplete([object = Ref<SceneObject>(Object())] {
             if (object)
                 object->Destroy();

@@ -160,11 +160,16 @@ void ScrollItemModel::OnClickSheetData(const std::function<void()>& clickAction)
     if ((canClickSheetData && !canClickSheetData(*this)) || inPurchaseState)
         return;
     switch (ScrollItemState()) {
-    case ItemState::Nomal:
+    case ItemState::Nomal: {
+        const std::string key = Key();
+        const Ref<ScrollItemModel> self = this;
         clickAction();
-        UnlockManager::Instance().SetTemporaryUsed(Key());
-        AnnounceState();
+        UnlockManager::Instance().SetTemporaryUsed(key);
+        // The owner's selection may have rebuilt its list, and this entry with it.
+        if (self)
+            AnnounceState();
         break;
+    }
     case ItemState::GetFree: WatchRVGetFree(); break;
     case ItemState::Gold:
         if (GoldUseGetFreeUnlock())
@@ -189,9 +194,10 @@ void ScrollItemModel::BuyWithCoins() {
     const auto completion = [self] {
         if (!self)
             return;
+        const std::function<void()> report = self->UnlockReport(coinMethod);
         self->inPurchaseState = false;
         self->SetItemUnlockAndUse();
-        self->ReportUnlock(coinMethod);
+        report();
     };
     if (!FlyCoinTF) {
         playerManager->CostCoins(price);
@@ -204,8 +210,8 @@ void ScrollItemModel::BuyWithCoins() {
 
 void ScrollItemModel::WatchRVGetFree() {
     if (GameConfig::enableFreeToGetAdSelectItem) {
-        SetItemUnlockAndUse();
         inPurchaseState = false;
+        SetItemUnlockAndUse();
         return;
     }
     const AdsManager::ERewardVideoType rewardType = RewardType();
@@ -215,11 +221,12 @@ void ScrollItemModel::WatchRVGetFree() {
         const bool shown = AdsManager::ShowRewardAds(rewardType, false, nullptr, [self](bool rewarded) {
             if (!self)
                 return;
-            if (rewarded) {
-                self->SetItemUnlockAndUse();
-                self->ReportUnlock(videoMethod);
-            }
             self->inPurchaseState = false;
+            if (rewarded) {
+                const std::function<void()> report = self->UnlockReport(videoMethod);
+                self->SetItemUnlockAndUse();
+                report();
+            }
         });
         // A refused video never closes, so the entry would ignore every later click.
         if (!shown)
@@ -241,18 +248,22 @@ bool ScrollItemModel::GetFreeRewardVideoRead() const {
 void ScrollItemModel::SetItemUnlockAndUse() {
     if (sheetData)
         UnlockManager::Instance().SetPermanentUnlock(*sheetData, true);
+    const std::string key = Key();
+    const Ref<ScrollItemModel> self = this;
     if (validCommand)
         validCommand->Execute();
-    UnlockManager::Instance().SetTemporaryUsed(Key());
+    UnlockManager::Instance().SetTemporaryUsed(key);
+    if (!self)
+        return;
     AnnounceState();
     ItemNewUnlockCallBack.Raise(*this);
 }
 
-void ScrollItemModel::ReportUnlock(int method) const {
+// Made before the unlock, whose selection may rebuild the owner's list and this entry with it.
+std::function<void()> ScrollItemModel::UnlockReport(int method) const {
     if (RewardType() == AdsManager::ERewardVideoType::Build)
-        BrightcaskHelper::Track("decoration", {Key(), method});
-    else
-        BrightcaskHelper::Track("getColor", {BKStepType(), Key(), method});
+        return [key = Key(), method] { BrightcaskHelper::Track("decoration", {key, method}); };
+    return [step = BKStepType(), key = Key(), method] { BrightcaskHelper::Track("getColor", {step, key, method}); };
 }
 
 void ScrollItemModel::RefreshByCoinChange() {

@@ -99,7 +99,7 @@ protected:
 private:
     static ItemState StateOfRow(const ScrollItemTemplate& row);
     void BuyWithCoins();
-    void ReportUnlock(int method) const;
+    std::function<void()> UnlockReport(int method) const;
 
     PlayerManager* playerManager = nullptr;
     const ScrollItemTemplate* sheetData = nullptr;

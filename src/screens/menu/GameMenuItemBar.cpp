@@ -80,7 +80,9 @@ CakeToolModel& GameMenuViewModel::AddToolModel(const AssetRef<Asset>& item, ISel
         if (!entry)
             return;
         OnSelectToolItem(entry.Get(), false);
-        SetFocusToSelectIndex(entry->Index);
+        // The state may have built the bar anew from the pick.
+        if (entry)
+            SetFocusToSelectIndex(entry->Index);
     }));
     if (IPressSelectaleState* press = pressState) {
         model.InputGetter().PointDown.Add(&model, [this, entry, press](SceneObject&, PointerEventData&) {

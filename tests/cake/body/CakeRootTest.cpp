@@ -171,6 +171,28 @@ TEST_F(CakeRootTest, AFinishedCakeGrowsEveryLineWithItsPreferredItem) {
     EXPECT_EQ(sprinkles, 100) << "on the body itself, not in the candy root";
 }
 
+TEST_F(CakeRootTest, AFinishedCreamStepWithoutItsCrossSectionIsReportedAndLeftOut) {
+    auto level = Level(3);
+    auto cream = MakeAsset<SqueezeDefineAsset>();
+    cream->vertextColors.resize(1);
+    StepDefine& piping = level->steps[1];
+    piping.stepType = StepType::Squeeze;
+    piping.squeezes = {cream};
+    piping.lines.resize(1);
+    piping.lines[0].startPos = {0.f, 0.05f, 1.f};
+    StepDefine& sprinkling = level->steps[2];
+    sprinkling.stepType = StepType::Sprinkle;
+    sprinkling.sprinkeles = {MakeAsset<SprinkleDefineAsset>()};
+    sprinkling.sprinkeles[0]->objectPrefabs = {MakeAsset<ObjectTemplate>(std::make_unique<SceneObject>("Dot"))};
+
+    CakeRoot& root = Root();
+    const RoutineHandle build = Build(root, level, true);
+    EXPECT_EQ(FramesOf(build), 5);
+    EXPECT_TRUE(errors.Take("sectionDefineAsset"));
+    EXPECT_FALSE(root.GeneratedObject()->Find("Lofting0"));
+    EXPECT_TRUE(root.GeneratedObject()->Find("Dot")) << "the later steps are still replayed";
+}
+
 TEST_F(CakeRootTest, PaintWaitsForTheStencilToLeaveAndEveryPassSharesOneTexture) {
     static std::vector<std::string> calls;
     static std::vector<const Texture*> textures;
@@ -267,6 +289,26 @@ TEST_F(CakeRootTest, TheTurntableTurnsTheCakeAndSlowsFarFromTheAxis) {
     StepSeconds(1.1f);
     EXPECT_FALSE(show.IsRunning());
     EXPECT_FLOAT_EQ(dish.rotateSpeed, 60.f);
+}
+
+TEST_F(CakeRootTest, TheBodyIsAMeshNamedAfterTheLevelWithAPartPerTierOnTheObjectsRenderer) {
+    const auto level = Level();
+    SceneObject& object = SceneObject::Create("Body");
+    const CakeBodyMesh built = CakeMeshGenerator::Generate(object, *level, level->targetShape);
+    const MeshRenderer* renderer = object.Get<MeshRenderer>();
+    ASSERT_TRUE(renderer && renderer->mesh);
+    EXPECT_EQ(renderer->mesh->name, "1001");
+    EXPECT_EQ(renderer->mesh->SubmeshCount(), 2);
+    EXPECT_EQ(renderer->mesh->positions, built.vertices);
+    EXPECT_EQ(renderer->mesh->uv1, built.heightUV);
+    EXPECT_TRUE(renderer->mesh->uv0.empty()) << "the paint layout writes the first set later";
+    EXPECT_NEAR(built.controlPositions.front().z, 0.6f, 1e-6f) << "radii from the outline given";
+    EXPECT_NEAR(built.controlPositions.back().y, 0.5f, 1e-6f) << "height from the uncut outline";
+
+    CakeRoot& root = Root();
+    FramesOf(Build(root, level, false));
+    EXPECT_EQ(root.BodyRenderer()->mesh, root.CakeMesh());
+    EXPECT_EQ(root.CakeMesh()->name, "1001");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "flow/FlowTest.h"
 #include "flow/items/UnlockManager.h"
 #include "flow/managers/GlobalManager.h"
+#include "services/tracking/BrightcaskHelper.h"
 
 #include <gmock/gmock.h>
 
@@ -133,6 +134,7 @@ TEST_F(PlayerManagerTest, FinishingALevelMovesOnAndTheLastCompletesAPass) {
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(Record().finishedLevel, ElementsAre(1001, 1001, 2003, 1030));
     EXPECT_THAT(overall, ElementsAre(1002, 1002, 1002, 1031));
+    EXPECT_EQ(BrightcaskHelper::Level(), 1031) << "tracking counts the level over every pass";
 
     Restart();
     EXPECT_THAT(Record().finishedLevel, ElementsAre(1001, 1001, 2003, 1030));

@@ -202,6 +202,37 @@ TEST_F(ItemBarTest, HeldItemsReachTheirStateAsPressesAndLockedOnesNeitherSelectN
     EXPECT_EQ(toasts->ToastList().Count(), 1);
 }
 
+/// One that builds the bar anew whenever an item is picked.
+class RebuildingState : public OfferingState {
+public:
+    using OfferingState::OfferingState;
+
+    void OnSelectSelectableItem(const AssetRef<Asset>& item) override {
+        OfferingState::OnSelectSelectableItem(item);
+        if (menu && log.size() > 1 && !rebuilding) {
+            rebuilding = true;
+            menu->PushTool(this);
+            rebuilding = false;
+        }
+    }
+
+    GameMenuViewModel* menu = nullptr;
+    bool rebuilding = false;
+};
+
+TEST_F(ItemBarTest, AStateThatRebuildsTheBarFromItsPickKeepsTheClickSafe) {
+    GameConfig::enableCoinNotEnoughUseAdUnlock = false;
+    Player().playerData()->coins = 1000;
+    RebuildingState state({freeA, freeB, lockedA}, StepType::Squeeze, 0);
+    state.menu = menu;
+    menu->PushTool(&state);
+    Click(Entry(freeB));
+    Click(Entry(lockedA));
+    EXPECT_EQ(menu->CakeToolList().Count(), 3);
+    EXPECT_TRUE(Entry(freeA).IsSelect()) << "each rebuild selects the first item again";
+    EXPECT_EQ(Entry(lockedA).ScrollItemState(), ItemState::Nomal) << "bought before the rebuild";
+}
+
 /// A state of the game flow with a pour button and a stencil to peel.
 class ButtonState : public BaseGameState, public IPourButtonState, public ICoverUpState {
 public:

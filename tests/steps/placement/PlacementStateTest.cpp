@@ -126,8 +126,10 @@ TEST_F(PlacementStateTest, HoldingTheBagOnBothRingsLaysEvenRowsOnTheSurfaceAndEn
     EXPECT_EQ(placement->SelectedItem(), level->steps[0].placements[0]);
     placement->OnSelectSelectableItem(level->steps[0].placements[1]);
     ASSERT_TRUE(StepUntil([this] { return bag->dragEnable(); }));
+    HoldOnRing(lowRing, 2.f);
     HoldOnRing(lowRing, 20.f);
     ASSERT_EQ(Game::GetCurrentState(), placement) << "one ring is not the step";
+    EXPECT_GE(placement->LineFragments().size(), 2u) << "the lift left a row to meet";
     HoldOnRing(highRing, 20.f);
     EXPECT_EQ(Game::GetCurrentState(), step) << "the next step follows once both rings are covered";
     EXPECT_EQ(menu->CurColorToolState(), nullptr) << "leaving hides the bar";
@@ -139,7 +141,7 @@ TEST_F(PlacementStateTest, HoldingTheBagOnBothRingsLaysEvenRowsOnTheSurfaceAndEn
         expected +=
             static_cast<size_t>(LinePlacementInfo(placement->LineInfos()[static_cast<size_t>(ring)]).maxIndex + 1);
     const std::vector<SceneObject*> placed = Placed();
-    EXPECT_EQ(placed.size(), expected) << "one flower a slot, none twice";
+    EXPECT_EQ(placed.size(), expected) << "one flower a slot, none twice, though rows meet";
     for (SceneObject* flower : placed) {
         const Vec3 at = body.PointToLocal(flower->Position());
         const float radius = glm::length(Vec2(at.x, at.z));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Tween.h"
+
+namespace velmora {
+
+class Graphic;
+class SceneObject;
+
+/// The small moves that the result panel and the reward popup share.
+namespace ResultMotion {
+
+/// Rocks a button to draw the eye: four quick swings a round, a pause, without end. It belongs to `target`, so that
+/// `Tweens::Kill(target)` stops it.
+Tween Wobble(SceneObject& target);
+/// Sets the alpha at once, then fades it to `to`.
+Tween Fade(Graphic& graphic, float from, float to, float seconds);
+/// How much a tall screen enlarges what the result shows: (height ÷ width) ÷ (4 ÷ 3), eased by `tallEase` once above 1.
+float TallScreenFactor(float tallEase);
+
+} // namespace ResultMotion
+} // namespace velmora
