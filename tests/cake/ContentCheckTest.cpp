@@ -532,19 +532,11 @@ TEST_F(ContentCheckTest, EverySceneAndTemplateLoadsWhatItNames) {
     EXPECT_THAT(check.breaches, testing::IsEmpty()) << Report(check.breaches);
 }
 
-/// What the shop's own work brings along (its furniture, guests and their pictures) joins the content with the shop;
-/// until then a resource under one of these is not yet a breach.
-bool IsStillToCome(std::string_view resource) {
-    static const std::vector<std::string_view> stillToCome{"Bulid/Prefab/", "Icon/FitmentIcon/", "Prefabs/Guest/",
-                                                           "Icon/Icon_Customer_"};
-    return std::ranges::any_of(stillToCome, [&](std::string_view prefix) { return resource.starts_with(prefix); });
-}
-
 /// A resource that a row of a table names, loaded as the game loads it.
 template <typename T>
 void CheckNamed(ContentCheck& check, std::string_view table, std::string_view key, std::string_view field,
                 const std::string& resource) {
-    if (resource.empty() || IsStillToCome(resource))
+    if (resource.empty())
         return;
     if (!Assets::TryLoad<T>(resource))
         check.Breach(fmt::format("{}[{}]", table, key), field, fmt::format("there is no \"{}\"", resource));
