@@ -16,6 +16,8 @@
 #include "tables/BuildTemplate.h"
 #include "tables/LevelTemplate.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -138,7 +140,10 @@ void P000_MainScene::Refill(std::vector<const BuildTemplate*>& buildDatas, std::
 }
 
 void P000_MainScene::UnlockRoomByData() {
-    for (int room = firstCoveredRoom; room <= playermanager->GetUnlockRoomCount(); ++room)
+    // A saved count beyond the rooms that exist opens them all; it must not walk through numbers without rooms.
+    const int lastRoom = firstCoveredRoom + static_cast<int>(roomDirtyRoots.size()) - 1;
+    const int unlocked = std::min(playermanager->GetUnlockRoomCount(), lastRoom);
+    for (int room = firstCoveredRoom; room <= unlocked; ++room)
         UnlockRoom(room, false);
 }
 
