@@ -168,18 +168,18 @@ MARSHMALLOW = [(0.0, -0.022), (0.022, -0.02), (0.028, -0.012), (0.028, 0.012), (
 
 def main():
     CONTENT.mkdir(parents=True, exist_ok=True)
-    write_glb(CONTENT / "Pearl.glb", "Pearl", lathe(ball(0.055), rgb("#FFF6E9"), 0.3), "Glossy")
-    write_glb(CONTENT / "GoldPearl.glb", "Pearl", lathe(ball(0.045), rgb("#F2C14E"), 0.3), "Gold")
+    write_glb(CONTENT / "Pearl.glb", "Pearl", lathe(ball(0.055), rgb("#FFF6E9"), 0.3), "Sugar")
+    write_glb(CONTENT / "GoldPearl.glb", "Pearl", lathe(ball(0.045), rgb("#F2C14E"), 0.3), "SugarGold")
     write_glb(CONTENT / "Rose.glb", "Rose", rose(), "Satin")
     for name, (profile, ripple) in DECORATIONS.items():
         write_glb(CONTENT / f"{name}.glb", name, lathe(profile, rgb("#FFFFFF"), 0.35, ripple), "Satin")
     for name, color in {"Butter": "#FFD66B", "Pink": "#FF7FA5"}.items():
-        write_glb(CONTENT / f"Star{name}.glb", "Star", lathe(STAR, rgb(color), 0.25, (5, 0.45, 0)), "Satin")
+        write_glb(CONTENT / f"Star{name}.glb", "Star", lathe(STAR, rgb(color), 0.25, (5, 0.45, 0)), "Sugar")
     for name, color in {"White": "#FFF6E9", "Pink": "#FFC2D3", "Butter": "#FFE9A8"}.items():
         write_glb(CONTENT / f"Marshmallow{name}.glb", "Marshmallow", lathe(MARSHMALLOW, rgb(color), 0.2), "Matte")
     for name, color in SPRINKLES.items():
         write_glb(CONTENT / f"Sprinkle{name}.glb", "Sprinkle", lying(lathe(capsule(0.011, 0.05), rgb(color), 0.2)),
-                  "Satin")
+                  "Sugar")
 
 
 if __name__ == "__main__":

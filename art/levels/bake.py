@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the level files of content/Levels from the designs below, and the stencils and line patterns they use.
+"""Writes the level files of content/Levels from the designs below, and the stencil items and line patterns they use.
 
 A design gives the cake's outline, its tiers and colours, its background, and its steps in the order of the level
 table's slots, each with its items (first item first), the preferred one and its lines. Heights lie on the 0.025 grid
@@ -7,8 +7,6 @@ of the cake's rings. `art/bake levels` rewrites them; edit a design here, not th
 
 import json
 import math
-
-from PIL import Image, ImageDraw
 
 from output import content_file
 
@@ -376,22 +374,7 @@ def write_patterns():
 
 
 def write_stencils():
-    size = 256
-    leopard = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(leopard)
-    for k in range(34):
-        x, y = (k * 97) % size, (k * 61 + (k // 6) * 23) % size
-        r = 9 + (k * 5) % 8
-        draw.ellipse([x - r, y - r * 0.8, x + r, y + r * 0.8], outline=(0, 0, 0, 255), width=5)
-    leopard.save(content_file("Stencils/Leopard.png"))
-    lace = Image.new("RGBA", (size, size), (0, 0, 0, 0))
-    draw = ImageDraw.Draw(lace)
-    for k in range(8):
-        cx = k * size / 8 + size / 16
-        draw.ellipse([cx - 14, 40, cx + 14, 68], fill=(0, 0, 0, 255))
-        draw.arc([cx - 16, 80, cx + 16, 150], 0, 180, fill=(0, 0, 0, 255), width=5)
-        draw.ellipse([cx - 5, 170, cx + 5, 180], fill=(0, 0, 0, 255))
-    lace.save(content_file("Stencils/Lace.png"))
+    """The stencil items; their pictures come from art/stencils."""
     for name, picture in (("Stencil_Leopard", "Stencils/Leopard"), ("Stencil_Lace", "Stencils/Lace")):
         # The icon is drawn by the item bake, from this picture.
         write(f"DefineData/MaskDecal_Enter/{name}.json", {"decals": [{"decal": picture}], "icon": f"Icon/Items/{name}"})

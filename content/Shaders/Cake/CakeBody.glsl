@@ -1,7 +1,8 @@
 // The cake's body. A tier is sponge or icing by its material: "_Pores" sets how much sponge texture shows, "_FillColor"
 // and "_FillHeight" the band of filling at the bottom of each tier (the second UV set holds the height above the
 // tier's bottom), and "_Gloss" with "_Highlight" the satin of icing. Paint lies over it from "_PaintTex" in the first
-// UV set. LIGHT_BODY leaves out the sponge and the highlight, for small machines.
+// UV set, and where "_SparklePaintTex" is lit, stars of "_SparkleTargetTex" twinkle over the paint. LIGHT_BODY leaves
+// out the sponge and the highlight, for small machines.
 #pragma default _Color 1 0.965 0.914 1
 #pragma default _FillColor 1 0.5 0.65 1
 #pragma default _FillHeight 0
@@ -11,6 +12,7 @@
 #pragma default _Gloss 0.5
 #pragma default _Highlight 0.3
 #pragma default _Rim 0.15
+#pragma default _SparkleSpeed 0
 #pragma keywords LOW_QUALITY
 #include "Include/Lighting"
 
@@ -18,6 +20,7 @@
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec3 cakePosition;
+out vec3 cakeNormal;
 out vec2 paintUV;
 out vec2 tierHeight;
 out vec4 tint;
@@ -27,6 +30,7 @@ void main() {
     worldPosition = world.xyz;
     worldNormal = normalize(transpose(inverse(mat3(model))) * a_normal);
     cakePosition = a_position;
+    cakeNormal = a_normal;
     paintUV = a_uv0;
     tierHeight = a_uv1;
     tint = a_color;
@@ -41,9 +45,13 @@ uniform float _FillHeight;
 uniform float _Pores;
 uniform float _PoreScale;
 uniform sampler2D _PaintTex;
+uniform sampler2D _SparklePaintTex;
+uniform sampler2D _SparkleTargetTex;
+uniform float _SparkleSpeed;
 in vec3 worldPosition;
 in vec3 worldNormal;
 in vec3 cakePosition;
+in vec3 cakeNormal;
 in vec2 paintUV;
 in vec2 tierHeight;
 in vec4 tint;
@@ -61,6 +69,35 @@ float Noise(vec3 p) {
     float a = mix(mix(Hash(cell), Hash(cell + vec3(1, 0, 0)), f.x), mix(Hash(cell + vec3(0, 1, 0)), Hash(cell + vec3(1, 1, 0)), f.x), f.y);
     float b = mix(mix(Hash(cell + vec3(0, 0, 1)), Hash(cell + vec3(1, 0, 1)), f.x), mix(Hash(cell + vec3(0, 1, 1)), Hash(cell + vec3(1, 1, 1)), f.x), f.y);
     return mix(a, b, f.z);
+}
+
+// Glitter lies in cells of cake space, some of which hold a star; a star's size in its cell.
+const float glitterCell = 0.05;
+const float glitterShare = 0.4;
+const float starSize = 0.7;
+
+// Glitter over sparkling paint: a star in some cells, laid flat on the surface and twinkling in a rhythm of its own.
+// The cells are in cake space, so that stars keep their shape wherever the paint square stretches.
+vec3 Glitter(vec2 square, vec3 position, vec3 normal) {
+    float sparkle = texture(_SparklePaintTex, square).r;
+    if (sparkle < 0.004)
+        return vec3(0.0);
+    vec3 grid = position / glitterCell + vec3(_SparkleSpeed * engine_Time, 0.0, 0.0);
+    vec3 cell = floor(grid);
+    float chance = Hash(cell + 0.37);
+    if (chance > glitterShare)
+        return vec3(0.0);
+    vec3 centre = 0.5 + (vec3(Hash(cell + 1.1), Hash(cell + 2.3), Hash(cell + 3.7)) - 0.5) * (1.0 - starSize);
+    vec3 offset = grid - cell - centre;
+    vec3 across = abs(normal.y) > 0.9 ? vec3(1.0, 0.0, 0.0) : normalize(cross(normal, vec3(0.0, 1.0, 0.0)));
+    vec3 along = cross(across, normal);
+    vec2 local = vec2(dot(offset, across), dot(offset, along)) / starSize + 0.5;
+    if (any(lessThan(local, vec2(0.0))) || any(greaterThan(local, vec2(1.0))))
+        return vec3(0.0);
+    float star = texture(_SparkleTargetTex, local).a;
+    float rhythm = 2.0 + 3.0 * Hash(cell + 4.9);
+    float twinkle = pow(0.5 + 0.5 * sin(engine_Time * rhythm + chance * 40.0), 4.0);
+    return vec3(1.0, 0.97, 0.88) * star * twinkle * sparkle * 1.4;
 }
 
 void main() {
@@ -89,6 +126,6 @@ void main() {
 
     vec3 toEye = normalize(engine_CameraPosition - worldPosition);
     vec3 lit = ShadeSurface(albedo, normal, toEye, tint.rgb * occlusion);
-    fragColor = vec4(lit, 1.0);
+    fragColor = vec4(lit + Glitter(paintUV, cakePosition, normalize(cakeNormal)), 1.0);
 }
 #endif

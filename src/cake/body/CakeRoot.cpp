@@ -14,7 +14,7 @@ constexpr int lightShaderMemoryGigabytes = 2;
 constexpr std::string_view fullCakeShader = "Shader Graphs/Cake";
 constexpr std::string_view lightCakeShader = "Shader Graphs/Cake_NormalNone";
 
-/// What the body shows until a paint step paints it: nothing.
+/// What the body shows until a paint step paints it, in paint and in glitter: nothing.
 const AssetRef<Texture>& NoPaint() {
     [[clang::no_destroy]] static AssetRef<Texture> clear;
     if (!clear)
@@ -114,8 +114,9 @@ void CakeRoot::BuildBody(const AssetRef<LevelDefineAsset>& level) {
     for (size_t part = 0; part < built.parts.size(); ++part) {
         const AssetRef<Material> material = level->GetLayerMaterial(static_cast<int>(part));
         AssetRef<Material> own = material ? material->Copy() : nullptr;
-        if (own && !own->GetTexture("_PaintTex"))
-            own->SetTexture("_PaintTex", NoPaint());
+        for (const char* layer : {"_PaintTex", "_SparklePaintTex"})
+            if (own && !own->GetTexture(layer))
+                own->SetTexture(layer, NoPaint());
         renderer.materials.push_back(std::move(own));
     }
     body = CakeBody(std::move(built), level->originShape, level->targetShape);

@@ -11,6 +11,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "framework/native/QVApplication.h"
+#include "framework/sound/QVSound2D.h"
 
 #include <fmt/core.h>
 
@@ -272,7 +273,7 @@ void QVUtils::Silence() {
 }
 
 void QVUtils::Restore() {
-    if (!isMasterMuted || !isMasterMuted())
+    if (!QVSound2D::Mute())
         AudioListener::SetVolume(1.f);
 }
 

@@ -241,8 +241,6 @@ public:
 
     /// Set by the advert manager: marks a rewarded video's lock key as earned.
     static inline std::function<void(const std::string&, bool)> setGetFreeUnlocked;
-    /// Set by the sound player: whether the player switched all sound off.
-    static inline std::function<bool()> isMasterMuted;
 
 private:
     static void Silence();

@@ -138,12 +138,24 @@ void SafeAreaAssistHandler::OnUpdate() {
 }
 
 std::array<Vec2, 2> SafeAreaAssistHandler::AreaWithBanner() const {
-    const float bannerHeight = lastBannerState ? BannerSize().y : 0.f;
+    const Vec2 banner = lastBannerState ? BannerSize() : Vec2(0.f);
     const float screenHeight = static_cast<float>(Screen::Height());
-    Vec2 anchorMin = rtfAnchorMin;
-    if (bannerHeight > 0.f && screenHeight > 0.f)
-        anchorMin.y += bannerHeight / screenHeight;
-    return {anchorMin, rtfAnchorMax};
+    std::array<Vec2, 2> area{rtfAnchorMin, rtfAnchorMax};
+    for (size_t edge = 0; edge < area.size(); ++edge) {
+        Log::Info("----0");
+        if (lastBannerState)
+            Log::Info("----2({}, {})", banner.x, banner.y);
+        else
+            Log::Info("----1");
+        Log::Info("----GetAdsRealSize ({}, {})", banner.x, banner.y);
+        // Only the lower edge makes room for the banner at the bottom of the screen.
+        if (edge == 0 && banner.y > 0.f && screenHeight > 0.f) {
+            Log::Info("----5");
+            area[edge].y += banner.y / screenHeight;
+        }
+        Log::Info("----GetAdsRealSize1 ({}, {})", area[edge].x, area[edge].y);
+    }
+    return area;
 }
 
 void SafeAreaAssist::OnCreate() {

@@ -40,7 +40,7 @@ void QVSound2D::OnCreate() {
         return;
     instance = this;
     isInstance = true;
-    Object().GetOrAdd<AudioListener>();
+    m_audioListener = &Object().GetOrAdd<AudioListener>();
     AudioListener::SetVolume(Mute() ? 0.f : 1.f);
     AudioSource& background = Object().Add<AudioSource>();
     background.loop = true;
@@ -157,6 +157,32 @@ void QVSound2D::PlayEffectOneShot(AssetRef<AudioClip> clip, float volume) {
         instance->m_bgAudioSource->PlayOneShot(std::move(clip), volume);
 }
 
+AssetRef<AudioClip> QVSound2D::LoadNamed(const std::string& name) {
+    AssetRef<AudioClip> clip = Assets::TryLoad<AudioClip>(audioClipPathPrefix + name);
+    if (!clip)
+        Log::Info("QVSound2D: not found audio clip {}", name);
+    return clip;
+}
+
+int QVSound2D::PlayEffect(const std::string& name, bool loop, float volume, float delay) {
+    if (!instance || MuteSoundEffect())
+        return -1;
+    AssetRef<AudioClip> clip = LoadNamed(name);
+    return clip ? PlayEffect(std::move(clip), loop, volume, delay) : -1;
+}
+
+void QVSound2D::PlayEffectOneShot(const std::string& name, float volume) {
+    if (!instance || MuteSoundEffect())
+        return;
+    if (AssetRef<AudioClip> clip = LoadNamed(name))
+        PlayEffectOneShot(std::move(clip), volume);
+}
+
+void QVSound2D::PlayBackgroundMusicAnew(const std::string& name, float volume) {
+    s_lastPlayingBgMusicName.clear();
+    PlayBackgroundMusic(name, volume);
+}
+
 void QVSound2D::Release(std::map<int, PlayingEffectInfo>::iterator effect) {
     PlayingEffectInfo& info = effect->second;
     info.IsPause = false;
@@ -179,6 +205,36 @@ void QVSound2D::StopAllEffect() {
         ids.push_back(entry.first);
     for (const int id : ids)
         StopEffect(id);
+}
+
+void QVSound2D::StopAllEffectExcept(int id) {
+    if (!instance)
+        return;
+    std::vector<int> ids;
+    for (const auto& entry : instance->m_allEffectDict)
+        if (entry.first != id)
+            ids.push_back(entry.first);
+    for (const int other : ids)
+        StopEffect(other);
+}
+
+const QVSound2D::PlayingEffectInfo* QVSound2D::FindEffect(int id) {
+    if (!instance)
+        return nullptr;
+    const auto effect = instance->m_allEffectDict.find(id);
+    return effect == instance->m_allEffectDict.end() ? nullptr : &effect->second;
+}
+
+void QVSound2D::AddAudioListener() {
+    if (instance && !instance->m_audioListener)
+        instance->m_audioListener = &instance->Object().GetOrAdd<AudioListener>();
+}
+
+void QVSound2D::RemoveAudioListener() {
+    if (instance && instance->m_audioListener) {
+        instance->m_audioListener->DestroyComponent();
+        instance->m_audioListener = nullptr;
+    }
 }
 
 void QVSound2D::StopEffect(int id) {

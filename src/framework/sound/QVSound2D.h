@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 
 #include <functional>
@@ -35,7 +36,15 @@ public:
     /// The effect's id, or -1 when effects are muted or there is no player.
     static int PlayEffect(AssetRef<AudioClip> clip, bool loop, float volume, float delay);
     static void PlayEffectOneShot(AssetRef<AudioClip> clip, float volume);
+    /// By clip name under `audioClipPathPrefix`; -1 also when there is no such clip.
+    static int PlayEffect(const std::string& name, bool loop, float volume, float delay);
+    static void PlayEffectOneShot(const std::string& name, float volume);
+    /// Starts the named music from its beginning, also when it is the one that plays.
+    static void PlayBackgroundMusicAnew(const std::string& name, float volume);
     static void StopAllEffect();
+    static void StopAllEffectExcept(int id);
+    /// The effect source of the id, or null.
+    static const PlayingEffectInfo* FindEffect(int id);
     static void StopEffect(int id);
     static bool IsPlaying(int id);
     static void PauseEffect(int id);
@@ -48,6 +57,10 @@ public:
     static bool MuteBackground();
     static void SetMuteBackground(bool mute);
 
+    /// Gives the player's object a listener again, or takes it away; the global volume stays as it is.
+    static void AddAudioListener();
+    static void RemoveAudioListener();
+
     static inline std::string s_lastPlayingBgMusicName;
     static inline std::function<void(bool)> OnMuteCallback;
 
@@ -58,11 +71,13 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    static AssetRef<AudioClip> LoadNamed(const std::string& name);
     Routine CleanUpEverySecond();
     void CleanUp();
     void Release(std::map<int, PlayingEffectInfo>::iterator effect);
 
     Ref<AudioSource> m_bgAudioSource;
+    Ref<AudioListener> m_audioListener;
     int m_lastEffectId = 1024;
     std::map<int, PlayingEffectInfo> m_allEffectDict;
     bool isInstance = false;

@@ -47,10 +47,9 @@ bool Voice::GetVibrator() {
     return Get(vibrator);
 }
 
+// A phone would buzz once to show the switch at work; a desktop has nothing to buzz, so only the switch is kept.
 void Voice::SetVibrator(bool able) {
     Set(vibrator, able);
-    if (able && vibrate)
-        vibrate();
 }
 
 bool Voice::GetTouchFeedback() {

@@ -32,9 +32,6 @@ public:
     static inline std::string BgMusicName = "BGM:001";
     static inline bool IsPlayingBackMusic = false;
     static inline bool IsPauseBackMusic = false;
-
-    /// Set by the framework's helpers: one vibration of the device.
-    static inline void (*vibrate)() = nullptr;
 };
 
 } // namespace velmora

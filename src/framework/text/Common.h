@@ -29,6 +29,9 @@ public:
     /// that switching music on brings the one that the scene asked for.
     static void PlayBackground(const std::string& key);
 
+    /// Whether this is a build made for a store's review, which keeps out of test groups; never on this platform.
+    static constexpr bool IsAuditPackage() { return false; }
+
     /// The clip folders: the common one, and the build language's.
     static inline const std::string s_default_audio_path = "Audio/";
     static std::string LocalizationAudioPath();

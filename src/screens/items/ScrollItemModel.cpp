@@ -51,9 +51,9 @@ ScrollItemModel::ScrollItemModel(const ScrollItemTemplate* scrollData, ItemState
     SheetDataState = forceState;
 }
 
+// The coin handler dies with this model by itself; the player's manager may have gone first, at the end of a run.
 ScrollItemModel::~ScrollItemModel() {
     UnlockManager::Instance().OnUnlockedCallBack.RemoveAll(this);
-    playerManager->coinChange.RemoveAll(this);
 }
 
 ScrollItemModel::ItemState ScrollItemModel::StateOfRow(const ScrollItemTemplate& row) {

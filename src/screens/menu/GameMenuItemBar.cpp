@@ -77,12 +77,14 @@ CakeToolModel& GameMenuViewModel::AddToolModel(const AssetRef<Asset>& item, ISel
     model.StepIndex = state.StepIndex();
     Ref<CakeToolModel> entry = &model;
     model.SetSelectCommand(std::make_unique<Command>([this, entry] {
-        if (!entry)
+        // The state may build the bar anew from the pick, and this command with it, so nothing captured is read after.
+        const Ref<CakeToolModel> picked = entry;
+        GameMenuViewModel& menu = *this;
+        if (!picked)
             return;
-        OnSelectToolItem(entry.Get(), false);
-        // The state may have built the bar anew from the pick.
-        if (entry)
-            SetFocusToSelectIndex(entry->Index);
+        menu.OnSelectToolItem(picked.Get(), false);
+        if (picked)
+            menu.SetFocusToSelectIndex(picked->Index);
     }));
     if (IPressSelectaleState* press = pressState) {
         model.InputGetter().PointDown.Add(&model, [this, entry, press](SceneObject&, PointerEventData&) {

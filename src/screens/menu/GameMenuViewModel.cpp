@@ -216,8 +216,9 @@ void GameMenuViewModel::SetShowBackHomeButton(bool show) {
     Set(showBackHomeButton, show, "ShowBackHomeButton");
 }
 
+// A state that cannot be restarted, such as the stencil, shows no Restart that would do nothing.
 void GameMenuViewModel::SetShowRestartButton(bool show) {
-    if (show && !ButtonsAllowed())
+    if (show && (!ButtonsAllowed() || !dynamic_cast<IRestartState*>(Game::GetCurrentState())))
         return;
     Set(showRestartButton, show, "ShowRestartButton");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/World.h"
+#include "engine/ui/layout/RectTransform.h"
 #include "engine/ui/text/Text.h"
 #include "framework/native/QVUtils.h"
 #include "services/ads/AdsManager.h"
@@ -88,6 +89,9 @@ void Gdpr::Describe(Fields& fields) {
     fields("fourthPage", fourthPage);
     fields("switchbutton1", switchbutton1);
     fields("switchbutton2", switchbutton2);
+    fields("firsttitle", firsttitle);
+    fields("secondtitle", secondtitle);
+    fields("thirdtitle", thirdtitle);
     fields("LineText", LineText);
     fields.Command("FirstPageAccept", [this] { FirstPageAccept(); });
     fields.Command("FirstPageNext", [this] { FirstPageNext(); });

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class SwitchButton;
+class RectTransform;
 class Text;
 
 /// The consent scene "GDPR" and the stored consent that the rest of the game asks about: analytics gates tracking and
@@ -51,6 +52,8 @@ public:
     Ref<SceneObject> bg, firstPage, secondPage, thirdPage, fourthPage;
     Ref<SwitchButton> switchbutton1; ///< Analytics.
     Ref<SwitchButton> switchbutton2; ///< Advertising.
+    /// The pages' title rectangles; the pages lay themselves out, so nothing reads them.
+    Ref<RectTransform> firsttitle, secondtitle, thirdtitle;
     Ref<Text> LineText;
     bool IsStart = false;
 

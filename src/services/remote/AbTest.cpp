@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "framework/native/QVUtils.h"
+#include "framework/text/Common.h"
 
 #include <charconv>
 
@@ -11,9 +12,6 @@ namespace {
 constexpr size_t idDigits = 6;
 constexpr int hexadecimal = 16;
 constexpr int percent = 100;
-
-/// A review build never groups; there are none on this platform.
-constexpr bool isAuditPackage = false;
 
 int64_t IdNumber() {
     const std::string id = QVUtils::GetDeviceUID();
@@ -31,7 +29,7 @@ void AbTest::InstallInit() {
 }
 
 bool AbTest::IsGrouping() {
-    return !isAuditPackage;
+    return !Common::IsAuditPackage();
 }
 
 std::string AbTest::ASCIIToChar(int asciiCode) {

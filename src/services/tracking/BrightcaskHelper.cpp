@@ -517,11 +517,15 @@ void BrightcaskHelper::SendBackgroundAndSession() {
 Routine BrightcaskHelper::TickBySecond() {
     for (;;) {
         co_await UnscaledSeconds(1.f);
-        const std::time_t now = Clock::to_time_t(TimeRecord::Now());
-        std::tm local{};
-        localtime_r(&now, &local);
-        OnTickAt(local);
+        OnTickBySecond();
     }
+}
+
+void BrightcaskHelper::OnTickBySecond() {
+    const std::time_t now = Clock::to_time_t(TimeRecord::Now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    OnTickAt(local);
 }
 
 void BrightcaskHelper::OnTickAt(const std::tm& localTime) {

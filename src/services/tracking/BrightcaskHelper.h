@@ -117,6 +117,8 @@ public:
     void TrackDeviceInfo();
     /// Reports the install to the second endpoint, signed like the events; nothing without a base for it.
     void TrackDomesticActiveUser();
+    /// Once a second: watches the local clock for the day's turn.
+    void OnTickBySecond();
     /// The day's turn: ends the session at 23:59:59 and begins the next at midnight.
     void OnTickAt(const std::tm& localTime);
 

@@ -5,7 +5,7 @@
 namespace velmora {
 
 /// One poured sprinkle in flight. It falls ballistically, once per physics step, through everything but the cake
-/// body; where it meets the body it sticks under the cake's candy root for good and this component goes. Added by
+/// body; where it meets the body it sticks on it under the cake's candy root for good and this component goes. Added by
 /// the sprinkle step's pour to each sprinkle it makes; a sprinkle that misses is destroyed a few seconds later.
 class Sprinkle : public Component {
 public:

@@ -10,6 +10,7 @@
 #include "flow/managers/GlobalManager.h"
 #include "screens/menu/GameMenuViewModel.h"
 #include "screens/result/AccountState.h"
+#include "steps/IRestartState.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -17,9 +18,10 @@
 
 namespace velmora {
 
-/// A decorating state that only notes what the flow does to it.
-class NotingState : public BaseGameState {
+/// A decorating state that only notes what the flow does to it, and can be restarted as most steps can.
+class NotingState : public BaseGameState, public IRestartState {
 public:
+    void RestartState() override { log.push_back("restart"); }
     Routine EnterState() override {
         log.push_back("enter " + std::to_string(setupStep));
         co_await NextFrame();
@@ -60,7 +62,10 @@ protected:
     }
     static AssetRef<LevelDefineAsset> LoadLevel(std::string_view /*resource*/) { return level; }
 
-    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape}) {
+    /// A window, such as an offscreen one, for states that draw into textures.
+    explicit CakeSceneTest(std::vector<StepType> steps = {StepType::Shape, StepType::Shape},
+                           std::optional<WindowOptions> window = std::nullopt)
+        : EngineTest(std::move(window)) {
         level = MakeLevel(std::move(steps));
         DataManager::SetLevelDefineLoader(&LoadLevel);
         GlobalManager::Instance().GetManager<DataManager>(true).SetCurrentLevelKey(levelKey);

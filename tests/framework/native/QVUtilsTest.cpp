@@ -1,7 +1,9 @@
 #include "framework/native/QVUtils.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "framework/native/QVApplication.h"
+#include "framework/sound/QVSound2D.h"
 #include "support/EngineTest.h"
 
 #include <fmt/core.h>
@@ -84,6 +86,22 @@ TEST_F(QVUtilsTest, AnAdvertClickWithoutANumberIsDroppedAndABroadcastNeedsAComma
     QVUtils::Native_Callback("0#$#Hello,the world, again#$#56");
     QVUtils::Native_Callback("0#$#NoComma#$#56");
     EXPECT_THAT(ear.heard, ElementsAre("Hello(the world, again)"));
+}
+
+TEST_F(QVUtilsTest, AdvertsSilenceTheGameAndGiveBackOnlyTheSoundThatThePlayerLeftOn) {
+    for (const auto& [start, stop] : {std::pair("0#$#x#$#54", "0#$#x#$#55"), std::pair("0#$#x#$#119", "0#$#x#$#120"),
+                                      std::pair("0#$#x#$#94", "0#$#x#$#95")}) {
+        QVSound2D::SetMute(false);
+        QVUtils::Native_Callback(start);
+        EXPECT_EQ(AudioListener::Volume(), 0.f) << start;
+        QVUtils::Native_Callback(stop);
+        EXPECT_EQ(AudioListener::Volume(), 1.f) << stop;
+
+        QVSound2D::SetMute(true);
+        QVUtils::Native_Callback(start);
+        QVUtils::Native_Callback(stop);
+        EXPECT_EQ(AudioListener::Volume(), 0.f) << stop << " leaves a muted game silent";
+    }
 }
 
 TEST_F(QVUtilsTest, UtilitiesSpeakTheActionVocabulary) {

@@ -94,6 +94,26 @@ TEST_F(SoundTest, MusicKeepsItsTuneAcrossScenesAndTheSwitchResumesTheOneAsked) {
     EXPECT_TRUE(Background().IsPlaying());
 }
 
+TEST_F(SoundTest, ClipsByNameStopOneAnotherAndMusicStartsAnew) {
+    EXPECT_EQ(QVSound2D::PlayEffect("no such clip", false, 1.f, 0.f), -1);
+    const int fly = QVSound2D::PlayEffect("Common_Fly", true, 1.f, 0.f);
+    const int icon = QVSound2D::PlayEffect("Common_Icon", true, 1.f, 0.f);
+    ASSERT_NE(QVSound2D::FindEffect(fly), nullptr);
+    EXPECT_EQ(QVSound2D::FindEffect(fly)->KeyEffectId, fly);
+    EXPECT_EQ(QVSound2D::FindEffect(12345), nullptr);
+    QVSound2D::StopAllEffectExcept(icon);
+    EXPECT_FALSE(QVSound2D::IsPlaying(fly));
+    EXPECT_TRUE(QVSound2D::IsPlaying(icon));
+
+    QVSound2D::PlayBackgroundMusic("BGM_01", 1.f);
+    StepSeconds(1.f);
+    QVSound2D::PlayBackgroundMusic("BGM_01", 1.f);
+    EXPECT_GT(Background().Time(), 0.9f);
+    QVSound2D::PlayBackgroundMusicAnew("BGM_01", 1.f);
+    EXPECT_LT(Background().Time(), 0.1f) << "the same tune starts again from its beginning";
+    EXPECT_TRUE(Background().IsPlaying());
+}
+
 TEST_F(SoundTest, TheBuildLanguageChoosesTextsAndClipFolders) {
     EXPECT_EQ(Common::GetString("no such key"), "");
     const std::string english = Common::GetString("CoinNotEnoigh");

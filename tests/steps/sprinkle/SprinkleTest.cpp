@@ -57,7 +57,12 @@ TEST_F(SprinkleTest, ASprinkleSticksShortOfTheSurfaceAlongItsPathAndStays) {
         EXPECT_EQ(piece->Parent(), cake.CandyRoot());
         const Vec3 stuck = piece->Position();
         velocity.y -= 9.8f * Time::physicsStep;
-        EXPECT_LT(glm::distance(stuck, before + velocity * Time::physicsStep), 1e-5f) << "its last step is taken";
+        const Vec3 step = velocity * Time::physicsStep;
+        const float along = glm::dot(stuck - before, step) / glm::dot(step, step);
+        EXPECT_LT(glm::distance(stuck, before + step * along), 1e-5f) << "it stops on its last step's path";
+        EXPECT_GT(along, 0.f);
+        EXPECT_LE(along, 1.f + 1e-5f);
+        EXPECT_LE(glm::distance(stuck, cake.GetSurfacePos(stuck)), 0.001f) << "it rests on the cake, not in it";
         const Vec3 ahead = stuck + glm::normalize(velocity) * 0.065f;
         EXPECT_GT(glm::distance(ahead, cake.GetSurfacePos(ahead)), 0.001f) << "the look-ahead is inside";
         const Vec3 aheadBefore = before + glm::normalize(velocity + Vec3(0.f, 9.8f * Time::physicsStep, 0.f)) * 0.065f;
