@@ -11,13 +11,19 @@
 #include "framework/screens/ScreenManager.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/CreamPlayer.h"
+#include "playtest/steps/PaintPlayer.h"
 #include "playtest/steps/PlacementPlayer.h"
 #include "playtest/steps/ShapePlayer.h"
+#include "playtest/steps/SprinklePlayer.h"
+#include "playtest/steps/StencilPlayer.h"
 #include "screens/result/AccountState.h"
 #include "screens/result/AccountViewModel.h"
+#include "steps/paint/ProjectorPaintState.h"
 #include "steps/placement/PlacementState.h"
 #include "steps/shape/ShapeState.h"
+#include "steps/sprinkle/SprinkleState.h"
 #include "steps/squeeze/SqueezeState.h"
+#include "steps/stencil/MaskDecalState.h"
 
 #include <fmt/core.h>
 
@@ -83,6 +89,12 @@ std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state, PlayStyle style) {
         return std::make_unique<CreamPlayer>(*cream, style);
     if (auto* placement = dynamic_cast<PlacementState*>(&state))
         return std::make_unique<PlacementPlayer>(*placement, style);
+    if (auto* sprinkle = dynamic_cast<SprinkleState*>(&state))
+        return std::make_unique<SprinklePlayer>(*sprinkle, style);
+    if (auto* paint = dynamic_cast<ProjectorPaintState*>(&state))
+        return std::make_unique<PaintPlayer>(*paint, style);
+    if (auto* stencil = dynamic_cast<MaskDecalState*>(&state))
+        return std::make_unique<StencilPlayer>(*stencil);
     return nullptr;
 }
 

@@ -87,6 +87,20 @@ TEST_F(PlayThroughTest, TheFirstLevelsAreDecoratedThroughPointerEventsAlone) {
     }
 }
 
+// Sprinkles, paint with the decoration popup, and a stencil laid, sprayed over and peeled, which counts for nothing.
+TEST_F(PlayThroughTest, EveryKindOfStepIsPlayedToTheResult) {
+    for (const auto& [level, stars] : {std::pair{1003, 3}, std::pair{1007, 3}, std::pair{1026, 2}}) {
+        TemporaryFolder data;
+        Playtest run({.dataFolder = data.path, .level = level});
+        ASSERT_EQ(run.Run(), 0) << run.Problem();
+        ASSERT_EQ(run.GetReport().levels.size(), 1u);
+        EXPECT_EQ(run.GetReport().levels[0].id, level);
+        EXPECT_EQ(run.GetReport().levels[0].stars, stars) << level;
+        EXPECT_EQ(run.GetReport().levels[0].coins, 50 << (stars - 1)) << level;
+        EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
+    }
+}
+
 TEST_F(PlayThroughTest, TheFirstTwoOrdersPayInFullAndMoveThePlayerOn) {
     Playtest run({.dataFolder = folder / "data", .count = 2});
     ASSERT_EQ(run.Run(), 0) << run.Problem();
