@@ -63,6 +63,8 @@ def bake(options):
 
     for module in sorted(HERE.glob("*.py")):
         importlib.import_module(module.stem)
+    for package in sorted(folder for folder in HERE.glob("*/__init__.py") if folder.parent.name != "kit"):
+        importlib.import_module(package.parent.name)
     chosen = [entry for entry in entries if any(name in entry.path for name in options.names or [""])]
     if not chosen:
         sys.exit(f"No model is named {' or '.join(options.names)}")

@@ -117,6 +117,8 @@ void CakeMeshGenerator::AddTopDisc(CakeBodyMesh& mesh, std::vector<uint32_t>& in
 }
 
 float CakeMeshGenerator::GetLerpRadius(float height, std::span<const Vec2> useShape) {
+    if (useShape.empty())
+        return 0.f;
     for (size_t i = 0; i + 1 < useShape.size(); ++i) {
         const Vec2 upper = useShape[i];
         const Vec2 lower = useShape[i + 1];

@@ -35,7 +35,7 @@ public:
     static CakeBodyMesh Generate(SceneObject& gameObject, const LevelDefineAsset& cakeData,
                                  std::span<const Vec2> targetShape);
 
-    /// The radius of an outline at a height; above it the first point's, below it the last one's.
+    /// The radius of an outline at a height; above it the first point's, below it the last one's; 0 for no outline.
     static float GetLerpRadius(float height, std::span<const Vec2> useShape);
     /// The radius of a (perhaps cut) control profile at a height; 0 above its highest ring.
     static float GetLerpRadius(float height, std::span<const Vec3> controlPositions);

@@ -103,7 +103,9 @@ void CakeRoot::BuildBody(const AssetRef<LevelDefineAsset>& level) {
         generatedObject->Destroy();
     SceneObject& bodyObject = SceneObject::Create(level->name, &Object());
     generatedObject = bodyObject;
-    const std::vector<Vec2>& radii = finished ? level->targetShape : level->originShape;
+    // A level without a target outline has nothing to cut away.
+    const std::vector<Vec2>& target = level->targetShape.empty() ? level->originShape : level->targetShape;
+    const std::vector<Vec2>& radii = finished ? target : level->originShape;
     CakeBodyMesh built = CakeMeshGenerator::Generate(bodyObject, *level, radii);
     MeshRenderer& renderer = *bodyObject.Get<MeshRenderer>();
     cakeMesh = renderer.mesh;
@@ -119,7 +121,7 @@ void CakeRoot::BuildBody(const AssetRef<LevelDefineAsset>& level) {
                 own->SetTexture(layer, NoPaint());
         renderer.materials.push_back(std::move(own));
     }
-    body = CakeBody(std::move(built), level->originShape, level->targetShape);
+    body = CakeBody(std::move(built), level->originShape, target);
 }
 
 void CakeRoot::PlaceModel(const LevelDefineAsset& level) {

@@ -33,8 +33,8 @@ void FinishedCakeReplay::ReplayStep(const StepDefine& step) {
 
 void FinishedCakeReplay::GrowLines(const StepDefine& step) {
     // A cream without its cross-section has no shape to sweep; the rest of the cake is still shown.
-    if (step.stepType == StepType::Squeeze && !step.sectionDefineAsset) {
-        Log::Error("{}: a cream step has no sectionDefineAsset, so its finished cake shows no cream",
+    if (step.stepType == StepType::Squeeze && !(step.sectionDefineAsset && step.sectionDefineAsset->CanSweep())) {
+        Log::Error("{}: a cream step has no sectionDefineAsset of two points, so its finished cake shows no cream",
                    cake.CakeData()->name);
         return;
     }

@@ -8,6 +8,8 @@
 #include "flow/settings/GameConfig.h"
 #include "tables/LevelTemplate.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr std::string_view firstLevel = "1001";
 constexpr std::string_view firstLevelItem = "S5_Wave_S_Rainbow_LV1";
 /// The forced item pushes out the first draw when there are this many.
 constexpr size_t mostDrawsBesideForcedItem = 3;
+/// Far above any authored cake, and low enough that its rings and tier boundaries stay countable.
+constexpr float tallestCake = 10.f;
 
 const AssetType* ItemTypeOf(StepType stepType) {
     switch (stepType) {
@@ -72,6 +76,10 @@ void LevelDefineAsset::Describe(Fields& fields) {
     fields("smallDecorateRotate", smallDecorateRotate);
     fields("steps", steps);
     fields.Require(!originShape.empty(), "originShape", "a cake needs at least one outline point");
+    fields.Require(originShape.empty() || (originShape.front().y > 0.f && originShape.front().y <= tallestCake),
+                   "originShape", fmt::format("the cake's height must lie above 0 and at most {}", tallestCake));
+    fields.Require(std::ranges::all_of(cakeLayer, [](float height) { return height >= 0.f && height <= tallestCake; }),
+                   "cakeLayer", fmt::format("tier heights lie from 0 to {}", tallestCake));
 }
 
 AssetRef<Material> LevelDefineAsset::GetLayerMaterial(int index) const {

@@ -19,6 +19,8 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// A tube needs two points or more to sweep; the designers' panel may leave fewer on the way.
+    bool CanSweep() const { return pointInfos.size() >= 2; }
 
     std::vector<PointInfo> pointInfos;
 };

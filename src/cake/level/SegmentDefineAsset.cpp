@@ -1,6 +1,14 @@
 #include "cake/level/SegmentDefineAsset.h"
 
+#include <fmt/core.h>
+
 namespace velmora {
+namespace {
+
+/// Closer slices would fill a ring of cream with millions of them; authored patterns slice at about 0.01.
+constexpr float thinnestSlice = 0.001f;
+
+} // namespace
 
 void SegmentDefineAsset::PointInfo::Describe(Fields& fields) {
     fields("position", position);
@@ -14,6 +22,8 @@ void SegmentDefineAsset::Describe(Fields& fields) {
     fields("pointInfos", pointInfos);
     fields("sliceSpacing", sliceSpacing);
     fields("mapped", mapped);
+    fields.Require(sliceSpacing >= thinnestSlice, "sliceSpacing",
+                   fmt::format("slices lie at least {} apart", thinnestSlice));
 }
 
 void SegmentDefineAsset::Remap() {

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "room/guests/GuestManager.h"
 #include "room/menu/MainSceneMenuViewModel.h"
+#include "screens/motion/RectTweens.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +25,8 @@ void BubblePositionSetter::OnLateUpdate() {
     if (!guestManager || !mainCamera || !uiCamera)
         return;
     const Vec3 viewport = mainCamera->WorldToViewportPoint(guestManager->GetBubbleTargetPosition());
-    Object().SetPosition(uiCamera->ViewportToWorldPoint(viewport));
+    // Through the anchored position, or the layout would put the bubble back on its anchors.
+    RectTweens::SetPosition(Object(), uiCamera->ViewportToWorldPoint(viewport));
 }
 
 VELMORA_COMPONENT(BubblePositionSetter);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Tweens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/binding/PropertyTable.h"
 #include "flow/managers/GlobalManager.h"
@@ -35,6 +36,7 @@ BuildChooseViewModel* BuildChooseViewModel::Instance() {
 
 void BuildChooseViewModel::Publish(PropertyTable& properties) {
     properties.Read("BuildToolList", [this] { return static_cast<Tracked*>(&buildToolList); });
+    properties.Write("BuildToolCollectionView", [this](CollectionView* view) { SetBuildToolCollectionView(view); });
     properties.Write("BuildChooseView", [this](Component* view) {
         if (view)
             buildChooseView = view->Object().Get<BuildChooseView>();
@@ -44,6 +46,20 @@ void BuildChooseViewModel::Publish(PropertyTable& properties) {
     properties.Field("ShowBuildBack", showBuildBack);
     properties.Read("StartButton", [this] { return static_cast<Tracked*>(StartButton.get()); });
     properties.Read("BackButton", [this] { return static_cast<Tracked*>(BackButton.get()); });
+}
+
+void BuildChooseViewModel::SetBuildToolCollectionView(CollectionView* view) {
+    if (buildToolCollectionView) {
+        buildToolCollectionView->SetSort({});
+        buildToolCollectionView->SetFilter({});
+    }
+    buildToolCollectionView = view;
+    if (!view)
+        return;
+    view->SetSortOf<BuildToolModel>(
+        [](const BuildToolModel& left, const BuildToolModel& right) { return left.SortIndex - right.SortIndex; });
+    view->SetFilter({});
+    view->Refresh();
 }
 
 void BuildChooseViewModel::OnCreate() {
@@ -97,12 +113,22 @@ void BuildChooseViewModel::Init(const std::vector<const BuildTemplate*>& buildDa
 
 std::unique_ptr<BuildToolModel> BuildChooseViewModel::MakeOffer(const BuildTemplate* data, ItemState state,
                                                                 int sortIndex) {
-    auto offer = std::make_unique<BuildToolModel>(data, ItemOf(data), state);
+    const Ref<BuildChooseViewModel> panel = this;
+    auto offer = std::make_unique<BuildToolModel>(data, ItemOf(data), state, [panel](const ScrollItemModel& model) {
+        return panel && panel->CheckCanClick(static_cast<const BuildToolModel&>(model));
+    });
     if (data)
         offer->LevelEnough = P000_MainScene::LevelProgress() >= data->unlockLevel;
     offer->SortIndex = sortIndex;
-    BuildToolModel* model = offer.get();
-    offer->selectCommand = std::make_unique<Command>([this, model] { OnSelectToolItem(*model); });
+    // The purchase that runs the command goes on in the model after it, and taking the offer destroys the model: the
+    // offer is taken once that call has returned.
+    const Ref<BuildToolModel> model = offer.get();
+    offer->SetSelectCommand(std::make_unique<Command>([panel, model] {
+        Tweens::After(0.f, [panel, model] {
+            if (panel && model)
+                panel->OnSelectToolItem(*model);
+        });
+    }));
     return offer;
 }
 
@@ -130,6 +156,7 @@ void BuildChooseViewModel::OnSelectToolItem(BuildToolModel& model) {
             model.itemData->ParticalResUrl);
     const int position = buildToolList.IndexOf(model);
     RemoveFromRecord(model, position);
+    model.DisposeModel();
     buildToolList.RemoveAt(position);
     RandomGetOneBuild(position);
 }
@@ -171,6 +198,8 @@ void BuildChooseViewModel::RandomGetOneBuild(int num) {
 
 void BuildChooseViewModel::BuildToolListAdd(const BuildTemplate* data, ItemState state, int num) {
     BuildToolModel& offer = buildToolList.Insert(num, MakeOffer(data, state, num));
+    if (buildToolCollectionView)
+        buildToolCollectionView->Refresh();
     PlayerDataAsset& record = Record();
     const auto keyAt = std::min(static_cast<size_t>(num), record.buildChooseKey.size());
     const auto stateAt = std::min(static_cast<size_t>(num), record.buildChooseState.size());
@@ -185,9 +214,7 @@ void BuildChooseViewModel::ReRandomState() {
         return;
     const int position = Random::Range(0, buildToolList.Count());
     BuildToolModel& offer = buildToolList[position];
-    offer.ChangeSheetDataState(ItemState::GetFree);
-    offer.IsAddition = true;
-    offer.Announce("IsAddition");
+    offer.ChangeState(ItemState::GetFree);
     PlayerDataAsset& record = Record();
     if (position < static_cast<int>(record.buildChooseState.size()))
         record.buildChooseState[static_cast<size_t>(position)] = static_cast<int>(ItemState::GetFree);
@@ -195,6 +222,8 @@ void BuildChooseViewModel::ReRandomState() {
 }
 
 void BuildChooseViewModel::ClearBuildToolList() {
+    for (const auto& offer : buildToolList.Items())
+        offer->DisposeModel();
     buildToolList.Clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/binding/CollectionView.h"
 #include "engine/ui/binding/Command.h"
 #include "engine/ui/binding/ObservableList.h"
 #include "engine/ui/binding/ViewModel.h"
@@ -37,7 +38,11 @@ public:
     void SetShowBuildBack(bool show) { Set(showBuildBack, show, "ShowBuildBack"); }
     bool ShowBuildStart() const { return showBuildStart; }
 
+    /// Takes the view that shows the offers, which then sorts them by their place in the panel.
+    void SetBuildToolCollectionView(CollectionView* view);
+
     Ref<BuildChooseView> buildChooseView;
+    Ref<CollectionView> buildToolCollectionView;
 
 protected:
     void Publish(PropertyTable& properties) override;

@@ -7,8 +7,11 @@
 
 namespace velmora {
 
-BuildToolModel::BuildToolModel(const BuildTemplate* build, const ScrollItemTemplate* item, ItemState itemState)
-    : buildData(build), itemData(build ? item : nullptr), state(itemState) {
+BuildToolModel::BuildToolModel(const BuildTemplate* build, const ScrollItemTemplate* item, ItemState state,
+                               ClickGate canClick)
+    : ScrollItemModel(build ? item : nullptr, state, std::move(canClick)),
+      buildData(build),
+      itemData(build ? item : nullptr) {
     IsAddition = state == ItemState::GetFree;
 }
 
@@ -16,20 +19,25 @@ std::string BuildToolModel::Key() const {
     return buildData ? buildData->key : BuildRandomTool::none;
 }
 
-void BuildToolModel::ChangeSheetDataState(ItemState newState) {
-    if (state == newState)
+void BuildToolModel::ChangeState(ItemState newState) {
+    if (SheetDataState == newState)
         return;
-    state = newState;
+    ChangeSheetDataState(newState);
+    IsAddition = newState == ItemState::GetFree;
     Announce("ItemState");
+    Announce("IsAddition");
+    AnnounceState();
 }
 
 void BuildToolModel::Publish(PropertyTable& properties) {
-    properties.Read("ItemState", [this] { return static_cast<int>(state); });
+    ScrollItemModel::Publish(properties);
+    properties.Read("ItemState", [this] { return static_cast<int>(SheetDataState); });
     properties.Field("IsAddition", IsAddition);
     properties.Field("LevelEnough", LevelEnough);
     properties.Read("IsDummyLockItem", [this] { return IsDummyLockItem(); });
     properties.Read("Icon", [this] { return buildData ? buildData->icon : std::string(); });
-    properties.Read("SelectCommand", [this] { return static_cast<Tracked*>(selectCommand.get()); });
+    // Out of reach: nothing to have, or not before a later level.
+    properties.Read("OutOfReach", [this] { return IsDummyLockItem() || !LevelEnough; });
 }
 
 } // namespace velmora

@@ -7,7 +7,10 @@
 #include "flow/progress/PlayerManager.h"
 #include "flow/scenes/LevelLoaderManager.h"
 #include "flow/settings/GameConfig.h"
+#include "screens/coins/CoinViewModel.h"
+#include "screens/coins/NewFlyCoins.h"
 #include "services/tracking/BrightcaskHelper.h"
+#include "steps/tools/BaseTool.h"
 #include "tables/LevelTemplate.h"
 
 #include <charconv>
@@ -45,6 +48,7 @@ void DebugViewModel::Publish(PropertyTable& properties) {
     properties.Field("DebugLevelInfo", debugLevelInfo);
     properties.Field("DebugIsOpen", debugIsOpen);
     const std::pair<const char*, bool*> switches[] = {
+        {"EnableDragPrepare", &BaseTool::enableDragPrepare},
         {"EnableRepaintLine", &GameConfig::enableRepaint},
         {"EnableOpenDecorate", &GameConfig::enableDecorate},
         {"EnableAutoNextInPaint", &GameConfig::enableAutoNextInPaint},
@@ -112,8 +116,13 @@ void DebugViewModel::DebugLevel() {
 // The coins are booked at once; the coin burst that shows them flying belongs to the coin counter.
 void DebugViewModel::DebugAddCoin() {
     const std::optional<int> coins = ReadNumber(debugAddCoinCount);
-    if (coins)
-        GlobalManager::Instance().GetManager<PlayerManager>().AddCoins(*coins);
+    if (!coins)
+        return;
+    // The burst books the coins as its first coin reaches the counter.
+    const CoinViewModel* counter = CoinViewModel::Instance();
+    const Vec3 origin = panel ? panel->Position() : Vec3(0.f);
+    const Vec3 target = counter && counter->coinIcon ? counter->coinIcon->Position() : origin;
+    NewFlyCoins::CreateCoins(origin, target, *coins, panel.Get(), nullptr, nullptr, true);
 }
 
 void DebugViewModel::DebugBackHome() {

@@ -14,7 +14,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* mainTexture = "_MainTex";
-constexpr const char* bandColor = "_Color";
 
 Material* FirstMaterial(const Ref<MeshRenderer>& renderer) {
     return renderer && !renderer->materials.empty() ? renderer->materials.front().Get() : nullptr;
@@ -25,7 +24,6 @@ Material* FirstMaterial(const Ref<MeshRenderer>& renderer) {
 void ProjectorPaintTool::Describe(Fields& fields) {
     BaseTool::Describe(fields);
     fields("modelRenderer", modelRenderer);
-    fields("colorRenderer", colorRenderer);
 }
 
 void ProjectorPaintTool::OnStart() {
@@ -35,8 +33,6 @@ void ProjectorPaintTool::OnStart() {
         originalColor = dragParticle->startColor;
     if (Material* material = FirstMaterial(modelRenderer))
         originalTexture = material->GetTexture(mainTexture);
-    if (Material* band = FirstMaterial(colorRenderer))
-        originalBandColor = band->GetColor(bandColor);
 }
 
 // The ray asks the cake's collider alone, so that nothing else in the scene, a tube or a tool's surface, takes the
@@ -85,10 +81,8 @@ void ProjectorPaintTool::DragEnd() {
 void ProjectorPaintTool::SetToolAppearance(Color particleColor, const AssetRef<Texture>& modelTexture) {
     if (dragParticle)
         GameUtil::SetParticleColor(*dragParticle, particleColor);
-    if (Material* material = FirstMaterial(modelRenderer); material && modelTexture)
+    if (Material* material = FirstMaterial(modelRenderer))
         material->SetTexture(mainTexture, modelTexture);
-    if (Material* band = FirstMaterial(colorRenderer))
-        band->SetColor(bandColor, particleColor.WithAlpha(1.f));
 }
 
 void ProjectorPaintTool::ResetToolAppearance() {
@@ -96,8 +90,6 @@ void ProjectorPaintTool::ResetToolAppearance() {
         GameUtil::SetParticleColor(*dragParticle, originalColor);
     if (Material* material = FirstMaterial(modelRenderer))
         material->SetTexture(mainTexture, originalTexture);
-    if (Material* band = FirstMaterial(colorRenderer))
-        band->SetColor(bandColor, originalBandColor);
     RefreshDragParticle();
     ResetDragNode();
 }

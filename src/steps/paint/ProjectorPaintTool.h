@@ -21,7 +21,7 @@ public:
     void Describe(Fields& fields) override;
 
     bool EnableDragParticle() const override { return raycasted && onDraggingTool; }
-    /// Colours the mist and the can's paint band, and puts the paint's picture on the can when it has one.
+    /// Colours the mist and puts the paint's picture on the can's label.
     void SetToolAppearance(Color particleColor, const AssetRef<Texture>& modelTexture);
     /// Back to the can's look as authored.
     void ResetToolAppearance();
@@ -30,8 +30,6 @@ public:
 
     Ref<CakeRoot> targetCake;
     Ref<MeshRenderer> modelRenderer;
-    /// The renderer of the can's cap and band, which take the paint's colour; optional.
-    Ref<MeshRenderer> colorRenderer;
     std::function<void()> OnDragEndCallBack;
     Ref<ProjectorPaintState> state;
 
@@ -53,7 +51,6 @@ private:
     bool operation = false;
     Color originalColor = Color::white;
     AssetRef<Texture> originalTexture;
-    Color originalBandColor = Color::white;
 };
 
 } // namespace velmora

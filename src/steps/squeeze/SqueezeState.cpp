@@ -1,5 +1,6 @@
 #include "steps/squeeze/SqueezeState.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Tweens.h"
 #include "flow/game/EnterGameState.h"
 #include "flow/game/Game.h"
@@ -33,6 +34,9 @@ Routine SqueezeState::EnterState() {
     RefreshSelectCorrectState();
     currentIndex = 0;
     RefreshToolAppearance();
+    // Without its cross-section the cream has no shape to sweep, so the bag pipes nothing.
+    if (stepDefine && !(stepDefine->sectionDefineAsset && stepDefine->sectionDefineAsset->CanSweep()) && levelDefine)
+        Log::Error("{}: a cream step has no sectionDefineAsset of two points, so it pipes no cream", levelDefine->name);
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->PushTool(this);
     co_await BaseEnter();
@@ -97,7 +101,7 @@ void SqueezeState::ChangeToolModel() {
 FreeLoftingGenerator* SqueezeState::CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo,
                                                        float startLength, bool negative) {
     SceneObject* body = cakeRoot ? cakeRoot->GeneratedObject() : nullptr;
-    if (!body || !selectMaterialData)
+    if (!body || !selectMaterialData || !stepDefine->sectionDefineAsset || !stepDefine->sectionDefineAsset->CanSweep())
         return nullptr;
     ShowLine(lineIndex);
     SceneObject& object = SceneObject::Create("Lofting" + std::to_string(lineIndex), body);

@@ -4,14 +4,11 @@
 #include "flow/items/UnlockManager.h"
 #include "flow/managers/GlobalManager.h"
 #include "services/tracking/BrightcaskHelper.h"
+#include "support/Unchangeable.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -184,33 +181,6 @@ TEST_F(PlayerManagerTest, AnUnreadableSaveIsSetAsideBeforeANewPlayerIsSaved) {
         EXPECT_EQ(Saved(), freshSave) << text;
     }
 }
-
-/// Makes a file or folder unchangeable, even for a privileged user; false where that is not allowed.
-bool SetImmutable(const Path& path, bool immutable) {
-    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return false;
-    int flags = 0;
-    bool done = ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
-    close(handle);
-    return done;
-}
-
-/// Takes the flag off again however the test ends, so that the folder can go.
-struct Unchangeable {
-    explicit Unchangeable(Path target) : path(std::move(target)), placed(SetImmutable(path, true)) {}
-    Unchangeable(const Unchangeable&) = delete;
-    Unchangeable& operator=(const Unchangeable&) = delete;
-    ~Unchangeable() {
-        if (placed)
-            SetImmutable(path, false);
-    }
-
-    Path path;
-    bool placed;
-};
 
 /// A way to make one step of a save fail. `place` answers false where the machine does not allow it.
 struct Obstacle {

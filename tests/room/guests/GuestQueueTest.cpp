@@ -45,12 +45,15 @@ constexpr const char* queueJson = R"({"name": "Queue", "GuestManager": {
 
 class GuestQueueTest : public FlowTest {
 protected:
-    /// Writes a model for each character but those left out.
+    /// Writes a model for each character, and one that cannot be loaded for those left out, so that the game's own
+    /// models do not show through.
     void BuildShop(std::initializer_list<std::string_view> missingModels = {}) {
         WriteContent("Prefabs/Guest/GuestControl.json", guestBody);
-        for (const char* key : allCharacters)
-            if (std::find(missingModels.begin(), missingModels.end(), key) == missingModels.end())
-                WriteContent(fmt::format("Prefabs/Guest/{}.json", key), fmt::format(R"({{"name": "{}"}})", key));
+        for (const char* key : allCharacters) {
+            const bool missing = std::find(missingModels.begin(), missingModels.end(), key) != missingModels.end();
+            WriteContent(fmt::format("Prefabs/Guest/{}.json", key),
+                         missing ? std::string("[]") : fmt::format(R"({{"name": "{}"}})", key));
+        }
         Spawn(R"({"name": "floor", "position": [0, -0.5, -2], "BoxCollider": {"size": [16, 1, 16]},
                   "NavMeshSurface": {}})");
         Spawn(R"({"name": "camera", "position": [0, 3, 6], "Camera": {}})");
@@ -196,6 +199,7 @@ TEST_F(GuestQueueTest, AVipWithoutAModelLeavesTheQueueAsWithoutAVip) {
         queue->ClearGuests();
         menu->SetShowStartButton(false);
     }
+    EXPECT_TRUE(errors.Take("cannot load ObjectTemplate"));
 }
 
 TEST_F(GuestQueueTest, WalkingInTheGuestsComeOneAfterAnotherFromTheSpawnPoint) {

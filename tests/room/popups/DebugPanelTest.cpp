@@ -66,7 +66,7 @@ TEST_F(DebugPanelTest, CoinsAreAddedOnlyForANumber) {
     EXPECT_EQ(Player().GetCoins(), before);
     debug->SetDebugAddCoinCount("250");
     debug->DebugAddCoin();
-    EXPECT_EQ(Player().GetCoins(), before + 250);
+    EXPECT_TRUE(StepUntil([&] { return Player().GetCoins() == before + 250; }, 4.f)) << "once the burst lands";
 }
 
 TEST_F(DebugPanelTest, ClearingStorageDeletesOnlyTheGamesOwnFilesAndLaterSavesWork) {

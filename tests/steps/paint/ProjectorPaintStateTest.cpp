@@ -200,6 +200,37 @@ TEST_F(ProjectorPaintStateTest, RestartClearsThePaintAndTheMeasure) {
     EXPECT_EQ(layer.GetPixel(layer.width / 4, layer.height / 2), ProjectorPaintState::clearColor);
 }
 
+// A restart while spraying or while the can changes leaves a step that paints and ends with Next.
+TEST_F(ProjectorPaintStateTest, ARestartAtAnyMomentLeavesAStepThatCanBeFinished) {
+    EnterPaintStep();
+    const std::function<void()> moments[] = {
+        [this] {
+            Aim({0.f, 0.4f, -2.f}, {0.f, 0.4f, 0.f});
+            Spray(0.5f);
+        },
+        [this] { paint->OnSelectSelectableItem(Item(1)); },
+    };
+    for (const auto& moment : moments) {
+        moment();
+        paint->RestartState();
+        Lift();
+        ASSERT_TRUE(StepUntil([this] { return can->dragEnable(); }, 2.f));
+        EXPECT_EQ(paint->RatioCalculator()->GetPaintRatio(), 0.f);
+    }
+    paint->OnSelectSelectableItem(Item(0));
+    ASSERT_TRUE(StepUntil([this] { return can->dragEnable(); }, 2.f));
+    dishA->SetRotateSpeed(180.f);
+    for (const float height : {0.15f, 0.4f, 0.65f}) {
+        Aim({0.f, height, -2.f}, {0.f, height, 0.f});
+        Spray(2.2f);
+    }
+    Lift();
+    ASSERT_TRUE(menu->ShowNextButton());
+    menu->NextStep();
+    ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == step; }, 2.f));
+    EXPECT_EQ(menu->CompletedStepList().size(), 1u) << "sprayed with the preferred paint";
+}
+
 TEST_F(ProjectorPaintStateTest, AFinishedCakeWearsThePaintInFull) {
     auto finished = MakeLevel({StepType::Paint});
     finished->steps[0].paintColors = {Item(0), Item(1)};

@@ -235,6 +235,41 @@ TEST_P(SprinkleStateTest, RestartTakesEverySprinkleAwayAndShowsThePourButtonAgai
     EXPECT_TRUE(menu->ShowNextButton());
 }
 
+// A restart at each moment leaves a step that pours again as it should, and at the last one to its end.
+TEST_P(SprinkleStateTest, ARestartAtAnyMomentLeavesAStepThatCanBeFinished) {
+    ASSERT_TRUE(StepUntil([] { return Tubes() > 0; }));
+    const std::function<void()> moments[] = {
+        [] {},
+        [this] {
+            sprinkle->SprinkleClick();
+            StepSeconds(0.3f);
+        },
+        [this] {
+            sprinkle->OnSelectSelectableItem(Kind(1));
+            StepSeconds(0.3f);
+        },
+        [this] { sprinkle->OnPointDownItem(Kind(0), false); },
+        [this] {
+            PourUntil(30);
+            StepSeconds(0.1f);
+        },
+    };
+    for (size_t moment = 0; moment < std::size(moments); ++moment) {
+        moments[moment]();
+        sprinkle->RestartState();
+        sprinkle->OnPointUpItem();
+        EXPECT_EQ(sprinkle->sprinkleCount, 0) << moment;
+        ASSERT_TRUE(StepUntil([this] { return menu->ShowSprinkleButton() && !sprinkle->IsChangingTool(); }, 3.f))
+            << moment;
+        PourUntil(24);
+        EXPECT_TRUE(menu->ShowNextButton()) << moment;
+        EXPECT_EQ(Leaked(), 0) << moment;
+    }
+    sprinkle->SprinkleClick();
+    ASSERT_TRUE(StepUntil([this] { return StepEnds() == 1; }, 20.f));
+    EXPECT_EQ(sprinkle->sprinkleCount, sprinkle->sprinkleMax);
+}
+
 TEST_P(SprinkleStateTest, AKindWithoutPiecesPoursNothing) {
     EnterSprinkleStep();
     auto empty = MakeAsset<SprinkleDefineAsset>();

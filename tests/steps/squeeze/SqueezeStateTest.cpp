@@ -122,5 +122,16 @@ TEST_F(SqueezeStateTest, CreamOfAnotherColourCoversTheRingWithoutEarningTheStep)
     EXPECT_TRUE(menu->CompletedStepList().empty());
 }
 
+TEST_F(SqueezeStateTest, ACreamStepWithoutACrossSectionSaysSoAndPipesNothing) {
+    level->steps[0].sectionDefineAsset = nullptr;
+    EnterCreamStep();
+    EXPECT_TRUE(errors.Take("Level_Test: a cream step has no sectionDefineAsset"));
+    HoldOnRing(2.f);
+    EXPECT_EQ(Tubes(), 0);
+    EXPECT_EQ(Game::GetCurrentState(), squeeze);
+    menu->BackHome();
+    EXPECT_TRUE(StepUntil([this] { return Game::GetCurrentState() == browser; }));
+}
+
 } // namespace
 } // namespace velmora
