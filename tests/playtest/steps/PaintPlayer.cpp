@@ -1,9 +1,11 @@
 #include "playtest/steps/PaintPlayer.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "flow/game/Game.h"
 #include "flow/game/LevelBrowserState.h"
 #include "playtest/Driver.h"
+#include "screens/menu/GameMenuViewModel.h"
 #include "steps/paint/ProjectorPaintState.h"
 
 #include <algorithm>
@@ -26,6 +28,14 @@ void PaintPlayer::Act(Driver& driver) {
         return;
     const ProjectorPaintTool& can = *state->tool;
     Hand& hand = driver.GetHand();
+    const float covered = Progress();
+    stalledFor = covered > lastCovered ? 0.f : stalledFor + Time::Delta();
+    lastCovered = std::max(lastCovered, covered);
+    const GameMenuViewModel* menu = GameMenuViewModel::instance.Get();
+    if (menu && menu->ShowNextButton() && stalledFor > stallSeconds) {
+        FinishWithNext(driver);
+        return;
+    }
     if (hand.IsDown() && Abandoned(can, hand))
         hand.Up();
     const float high = BodyTop() + overTop;
@@ -44,6 +54,18 @@ void PaintPlayer::Act(Driver& driver) {
         direction = -direction;
     }
     hand.MoveTo(FingerFor(can, {0.f, height, SurfaceDepth(can)}));
+}
+
+// Where the can cannot reach, as under a wide top, the coverage stops growing; Next ends the step as it stands.
+void PaintPlayer::FinishWithNext(Driver& driver) {
+    Hand& hand = driver.GetHand();
+    if (hand.IsDown()) {
+        hand.Up();
+        return;
+    }
+    const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Next") : nullptr;
+    if (const std::optional<Vec2> point = next ? Driver::PressPoint(*next) : std::nullopt)
+        driver.Tap(*point);
 }
 
 std::string PaintPlayer::Doing() const {
