@@ -11,14 +11,23 @@
 #include "framework/screens/ScreenManager.h"
 #include "playtest/Driver.h"
 #include "playtest/steps/CreamPlayer.h"
+#include "playtest/steps/PaintPlayer.h"
 #include "playtest/steps/PlacementPlayer.h"
 #include "playtest/steps/ShapePlayer.h"
+#include "playtest/steps/SprinklePlayer.h"
+#include "playtest/steps/StencilPlayer.h"
 #include "screens/result/AccountState.h"
+#include "screens/result/AccountViewModel.h"
+#include "steps/paint/ProjectorPaintState.h"
 #include "steps/placement/PlacementState.h"
 #include "steps/shape/ShapeState.h"
+#include "steps/sprinkle/SprinkleState.h"
 #include "steps/squeeze/SqueezeState.h"
+#include "steps/stencil/MaskDecalState.h"
 
 #include <fmt/core.h>
+
+#include <set>
 
 namespace velmora::playtest {
 namespace {
@@ -27,9 +36,19 @@ namespace {
 constexpr float orderCardSeconds = 5.f;
 /// From the last step to the room, the result and its popups included.
 constexpr float resultSeconds = 90.f;
+constexpr float panelSettleSeconds = 1.f;
 
-/// The buttons by which the result and its popups move on, by name.
-constexpr std::array leaveNames{"Next", "Continue", "Claim", "Close"};
+/// The panels of the result and its popups, the picture taken of each, and the buttons that move them on, by name.
+struct LeavingPanel {
+    const char* panel;
+    const char* moment;
+    std::array<const char*, 2> buttons;
+};
+constexpr std::array leavingPanels{
+    LeavingPanel{"Canvas/DecoratePanel", "decoration", {"Next", "Next"}},
+    LeavingPanel{"RewardPop", "reward", {"Next", "Next"}},
+    LeavingPanel{"Canvas/Account", "result", {"Next", "NextVIP"}},
+};
 
 int StepIndex() {
     const EnterGameState* enter = Game::GetState<EnterGameState>();
@@ -40,20 +59,25 @@ SceneObject* Find(std::string_view path) {
     return World::Find(path);
 }
 
-/// A button of the result or of one of its popups that would take a press now; the in-game menu's own are not.
-std::optional<Vec2> LeavingButton() {
-    std::optional<Vec2> point;
-    World::Stage().Walk(
-        [&point](SceneObject& object) {
-            if (point || !object.Get<Button>() ||
-                std::find(leaveNames.begin(), leaveNames.end(), object.name) == leaveNames.end())
-                return;
-            const SceneObject* menu = World::Find("GameMenu");
-            if (!menu || !object.IsUnder(*menu))
-                point = Driver::PressPoint(object);
-        },
-        Inactive::Skip);
-    return point;
+/// A button of the result or of one of its popups that would take a press now, and the moment that it ends.
+std::optional<std::pair<Vec2, std::string_view>> LeavingButton() {
+    for (const LeavingPanel& leaving : leavingPanels) {
+        SceneObject* panel = World::Find(leaving.panel);
+        if (!panel || !panel->IsActive())
+            continue;
+        for (const char* name : leaving.buttons) {
+            std::optional<Vec2> point;
+            panel->Walk(
+                [&](SceneObject& object) {
+                    if (!point && object.name == name && object.Get<Button>())
+                        point = Driver::PressPoint(object);
+                },
+                Inactive::Skip);
+            if (point)
+                return std::pair{*point, std::string_view(leaving.moment)};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -65,6 +89,12 @@ std::unique_ptr<StepPlayer> PlayerFor(BaseGameState& state, PlayStyle style) {
         return std::make_unique<CreamPlayer>(*cream, style);
     if (auto* placement = dynamic_cast<PlacementState*>(&state))
         return std::make_unique<PlacementPlayer>(*placement, style);
+    if (auto* sprinkle = dynamic_cast<SprinkleState*>(&state))
+        return std::make_unique<SprinklePlayer>(*sprinkle, style);
+    if (auto* paint = dynamic_cast<ProjectorPaintState*>(&state))
+        return std::make_unique<PaintPlayer>(*paint, style);
+    if (auto* stencil = dynamic_cast<MaskDecalState*>(&state))
+        return std::make_unique<StencilPlayer>(*stencil);
     return nullptr;
 }
 
@@ -163,18 +193,23 @@ void LevelPlayer::StartFromBrowser() {
 }
 
 void LevelPlayer::LeaveResult() {
-    bool resultShot = false;
-    std::optional<Vec2> button;
+    std::set<std::string_view> pictured;
     driver.WaitUntil(
         [&] {
             if (World::SceneName() == Driver::roomScene)
                 return true;
-            button = LeavingButton();
+            const auto button = Hand::GameListens() ? LeavingButton() : std::nullopt;
             if (!button)
                 return false;
-            driver.Shot(resultShot ? "reward" : "result");
-            resultShot = true;
-            driver.Tap(*button);
+            if (const AccountViewModel* result = AccountViewModel::instance.Get())
+                record.stars = std::max(record.stars, result->GetStars());
+            if (pictured.insert(button->second).second) {
+                // Panels open with an animation; the picture and the press wait until it has played.
+                driver.StepSeconds(panelSettleSeconds);
+                driver.Shot(button->second);
+                return false;
+            }
+            driver.Tap(button->first);
             return false;
         },
         resultSeconds, "the result to lead back to the room");

@@ -37,6 +37,8 @@ public:
     void Play();
     /// Plays the level's steps, and stops once its result has begun.
     void PlayToResult();
+    /// Leaves the result and its popups by their Next, picturing each, until the room is back.
+    void LeaveResult();
 
     std::vector<Detour> detours;
 
@@ -50,7 +52,6 @@ private:
     /// Tells whether a detour was taken, which restarts the step or the level.
     bool TakeDetour(int step, float elapsed);
     void StartFromBrowser();
-    void LeaveResult();
     /// "step<n>-<kind>", for the pictures.
     std::string StepName() const;
 

@@ -8,6 +8,7 @@
 #include "screens/menu/GameMenuViewModel.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,34 +51,76 @@ std::vector<int> CompletedSteps() {
     return completed;
 }
 
-// Each case from its own new save, as far as the level's result: every step ends by itself, and the preferred items,
-// picked in the item bar, do every step well; other free items do none.
+// Each case from its own new save: every step ends by itself, the preferred items, picked in the item bar, do every
+// step well and earn the full pay; other free items do none and earn the least.
 TEST_F(PlayThroughTest, TheFirstLevelsAreDecoratedThroughPointerEventsAlone) {
     struct Case {
         int level;
         PlayStyle style;
         std::vector<int> wellDone;
+        int stars, coins;
     };
-    for (const Case& played :
-         {Case{1001, PlayStyle::Best, {0}}, Case{1001, PlayStyle::Wrong, {}}, Case{1002, PlayStyle::Best, {0, 1}}}) {
+    for (const Case& played : {Case{1001, PlayStyle::Best, {0}, 3, 200}, Case{1001, PlayStyle::Wrong, {}, 1, 50},
+                               Case{1002, PlayStyle::Best, {0, 1}, 3, 200}}) {
         TemporaryFolder data;
         Playtest run({.dataFolder = data.path, .level = played.level, .style = played.style});
         std::vector<int> completed{-1};
         run.script = [&](Driver& driver, Report& report) {
-            RoomPlayer(driver).StartOrder();
-            LevelPlayer(driver, report.levels.emplace_back()).PlayToResult();
+            RoomPlayer room(driver);
+            room.StartOrder();
+            LevelPlayer level(driver, report.levels.emplace_back());
+            level.PlayToResult();
             completed = CompletedSteps();
+            level.LeaveResult();
+            room.Reach();
         };
+        const std::string name = fmt::format("{} {}", played.level, static_cast<int>(played.style));
         ASSERT_EQ(run.Run(), 0) << run.Problem();
-        EXPECT_EQ(completed, played.wellDone) << played.level << " " << static_cast<int>(played.style);
+        EXPECT_EQ(completed, played.wellDone) << name;
         ASSERT_EQ(run.GetReport().levels.size(), 1u);
         EXPECT_EQ(run.GetReport().levels[0].id, played.level);
+        EXPECT_EQ(run.GetReport().levels[0].stars, played.stars) << name;
+        const auto save = ReadFile(data / "player.json");
+        ASSERT_TRUE(save);
+        EXPECT_EQ(ParseJson(*save).value("coins", -1), played.coins) << name << ": a new player's pay";
         EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
     }
 }
 
+// Sprinkles, paint with the decoration popup, and a stencil laid, sprayed over and peeled, which counts for nothing.
+TEST_F(PlayThroughTest, EveryKindOfStepIsPlayedToTheResult) {
+    for (const auto& [level, stars] : {std::pair{1003, 3}, std::pair{1007, 3}, std::pair{1026, 2}}) {
+        TemporaryFolder data;
+        Playtest run({.dataFolder = data.path, .level = level});
+        ASSERT_EQ(run.Run(), 0) << run.Problem();
+        ASSERT_EQ(run.GetReport().levels.size(), 1u);
+        EXPECT_EQ(run.GetReport().levels[0].id, level);
+        EXPECT_EQ(run.GetReport().levels[0].stars, stars) << level;
+        EXPECT_EQ(run.GetReport().levels[0].coins, 50 << (stars - 1)) << level;
+        EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
+    }
+}
+
+TEST_F(PlayThroughTest, TheFirstTwoOrdersPayInFullAndMoveThePlayerOn) {
+    Playtest run({.dataFolder = folder / "data", .count = 2});
+    ASSERT_EQ(run.Run(), 0) << run.Problem();
+    const std::vector<LevelRecord>& levels = run.GetReport().levels;
+    ASSERT_EQ(levels.size(), 2u);
+    for (size_t order = 0; order < levels.size(); ++order) {
+        EXPECT_EQ(levels[order].id, 1001 + static_cast<int>(order));
+        EXPECT_EQ(levels[order].stars, 3) << levels[order].id;
+        EXPECT_EQ(levels[order].coins, 200) << levels[order].id;
+        EXPECT_GT(levels[order].frames.Frames(), 0);
+    }
+    const Json save = Save();
+    EXPECT_EQ(save.value("coins", 0), 400);
+    EXPECT_EQ(save.value("currentLevel", 0), 1003);
+    EXPECT_EQ(save.value("finishedLevel", Json::array()), Json::array({1001, 1002}));
+    EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
+}
+
 // Each detour presses its button while the finger has been working for a while, and the step begins again.
-TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDoneCake) {
+TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillFinishTheLevelToFullPay) {
     Playtest run({.dataFolder = folder / "data", .level = 1002, .report = folder / "report.json"});
     const std::vector<Detour> detours{
         {.step = 0, .after = 1.5f, .press = Detour::Press::Restart},
@@ -98,11 +141,15 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDone
         level.PlayToResult();
         detoursLeft = level.detours.size();
         completed = CompletedSteps();
+        level.LeaveResult();
     };
     ASSERT_EQ(run.Run(), 0) << run.Problem();
     EXPECT_EQ(detoursLeft, 0u) << "every button was pressed";
     EXPECT_EQ(browserEntries, 2) << "the level browser before the level, and after Back-home";
     EXPECT_EQ(completed, (std::vector<int>{0, 1})) << "each step is counted once, after the last start";
+    EXPECT_EQ(run.GetReport().levels.at(0).stars, 3);
+    EXPECT_EQ(Save().value("coins", 0), 200) << "the full pay, once";
+    EXPECT_EQ(Save().value("finishedLevel", Json::array()), Json::array({1002})) << "one level end";
     const auto report = ReadFile(folder / "report.json");
     ASSERT_TRUE(report);
     const Json level = ParseJson(*report)["levels"].at(0);
@@ -119,7 +166,7 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillLeadToAWellDone
     EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 
-// The level played well, and random presses from the room, each twice.
+// Two orders played well, and random presses from the room, each twice.
 TEST_F(PlayThroughTest, TheSameSeedGivesTheSameRunAndTheSameSave) {
     struct Outcome {
         int frames = 0;
@@ -127,16 +174,13 @@ TEST_F(PlayThroughTest, TheSameSeedGivesTheSameRunAndTheSameSave) {
         bool operator==(const Outcome&) const = default;
     };
     const auto play = [](const Path& data, PlayStyle style) {
-        Playtest run({.dataFolder = data, .level = 1002, .style = style, .frames = 1200, .seed = 7});
-        if (style == PlayStyle::Best)
-            run.script = [](Driver& driver, Report& report) {
-                RoomPlayer(driver).StartOrder();
-                LevelPlayer(driver, report.levels.emplace_back()).PlayToResult();
-            };
+        Playtest run({.dataFolder = data, .count = 2, .style = style, .frames = 1200, .seed = 7});
         EXPECT_EQ(run.Run(), 0) << run.Problem();
         const Report& report = run.GetReport();
-        return Outcome{report.levels.empty() ? report.room.Frames() : report.levels[0].frames.Frames(),
-                       ReadFile(data / "player.json").value_or("")};
+        int frames = report.room.Frames();
+        for (const LevelRecord& level : report.levels)
+            frames += level.frames.Frames();
+        return Outcome{frames, ReadFile(data / "player.json").value_or("")};
     };
     for (const PlayStyle style : {PlayStyle::Best, PlayStyle::Random}) {
         const Outcome first = play(folder / "first", style);

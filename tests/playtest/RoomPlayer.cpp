@@ -1,35 +1,76 @@
 #include "playtest/RoomPlayer.h"
 
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
-#include "engine/ui/widgets/Button.h"
+#include "flow/levels/DataManager.h"
+#include "flow/managers/GlobalManager.h"
+#include "flow/progress/PlayerManager.h"
 #include "playtest/Driver.h"
+#include "tables/LevelTemplate.h"
 
 namespace velmora::playtest {
 namespace {
 
-/// The room's button that takes the next order.
-SceneObject* StartButton() {
-    SceneObject* start = World::Find("Start");
-    return start && start->Get<Button>() ? start : nullptr;
+constexpr const char* vipWatch = "Canvas/MainSceneMenu/VipCard/Watch";
+constexpr const char* vipSkip = "Canvas/MainSceneMenu/VipCard/Skip";
+constexpr const char* buildStart = "Canvas/BuildChoosePanel/Start";
+constexpr const char* guestStart = "Canvas/MainSceneMenu/Start";
+
+std::optional<Vec2> Reachable(const char* path) {
+    const SceneObject* button = Hand::GameListens() ? World::Find(path) : nullptr;
+    return button ? Driver::PressPoint(*button) : std::nullopt;
+}
+
+/// The room cuts a VIP in during the turn of a normal level that offers one not yet served in this pass.
+bool VipDue() {
+    DataManager& data = GlobalManager::Instance().GetManager<DataManager>(true);
+    const PlayerDataAsset* record = GlobalManager::Instance().GetManager<PlayerManager>(true).playerData();
+    const LevelTemplate* vip = record ? data.GetSlotVIPLevelTemplateData(record->currentLevel) : nullptr;
+    return vip && data.VIPValid(std::stoi(vip->key));
 }
 
 } // namespace
 
+std::optional<Vec2> RoomPlayer::WayOn() {
+    if (World::SceneName() != Driver::roomScene)
+        return std::nullopt;
+    if (VipDue())
+        return Reachable(vipWatch);
+    if (const std::optional<Vec2> build = Reachable(buildStart))
+        return build;
+    return Reachable(guestStart);
+}
+
 void RoomPlayer::Reach() {
-    driver.WaitUntil(
-        [] {
-            const SceneObject* start = World::SceneName() == Driver::roomScene ? StartButton() : nullptr;
-            return start && Driver::PressPoint(*start);
-        },
-        reachSeconds, "the room and its Start");
-    if (!std::exchange(pictured, true))
-        driver.Shot("room");
+    driver.WaitUntil([] { return WayOn().has_value(); }, reachSeconds, "the room to offer the next order");
+    if (std::exchange(pictured, true))
+        return;
+    driver.StepSeconds(settleSeconds);
+    driver.Shot("room");
 }
 
 void RoomPlayer::StartOrder() {
     Reach();
-    driver.TapElement(StartButton, "the room's Start");
-    driver.WaitUntil([] { return World::SceneName() != Driver::roomScene; }, reachSeconds, "the room to close");
+    const bool vip = VipDue();
+    const std::optional<Vec2> button = WayOn();
+    if (!button)
+        driver.Fail("the room's way to the next order went away");
+    driver.Tap(*button);
+    const auto left = [] { return World::SceneName() != Driver::roomScene; };
+    if (vip) {
+        for (float waited = 0.f; !left() && waited < videoSeconds; waited += Application::fixedStep)
+            driver.Step();
+        if (!left())
+            SendVipAway();
+    }
+    driver.WaitUntil(left, reachSeconds, "the room to close");
+}
+
+// No video played: the VIP goes, and the guest behind takes the order.
+void RoomPlayer::SendVipAway() {
+    driver.TapElement([] { return World::Find(vipSkip); }, "the VIP card's Skip");
+    driver.WaitUntil([] { return Reachable(guestStart).has_value(); }, reachSeconds, "the guest behind the VIP");
+    driver.Tap(*Reachable(guestStart));
 }
 
 } // namespace velmora::playtest

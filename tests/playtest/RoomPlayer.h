@@ -1,22 +1,35 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <optional>
+
 namespace velmora::playtest {
 
 class Driver;
 
-/// Plays the shop between orders: it waits for the room, pictures it the first time, and takes the next order
-/// through the room's Start. Lives for the run.
+/// Plays the shop between orders: it waits for the room, pictures it the first time, and takes the next order,
+/// through the VIP card when a VIP is due (watching its video, or sending the VIP away when none plays), the build
+/// panel's Start after a day level, or the room menu's Start. It buys nothing. Lives for the run.
 class RoomPlayer {
 public:
     explicit RoomPlayer(Driver& driver) : driver(driver) {}
 
-    /// Waits until the room is there and takes input.
+    /// Waits until the room is there and offers a way to the next order.
     void Reach();
     /// Takes the next order; the cake scene follows.
     void StartOrder();
 
 private:
     static constexpr float reachSeconds = 60.f;
+    /// The room's first picture waits for the guests to walk in.
+    static constexpr float settleSeconds = 3.f;
+    /// How long a VIP's video may take before the VIP is sent away.
+    static constexpr float videoSeconds = 20.f;
+
+    /// The button that leads to the next order now, if one would take a press.
+    static std::optional<Vec2> WayOn();
+    void SendVipAway();
 
     Driver& driver;
     bool pictured = false;
