@@ -101,7 +101,7 @@ Routine LineState<T>::BaseEnter() {
     tool.SetActive(true);
     co_await Tweens::LocalMove(tool, Vec3(0.f), flyTime);
     squeezeTool->attachedDetectFunction = [this](Vec3 point) { return FindLine(point); };
-    squeezeTool->detachEvent.Add(this, &LineState::StopGeneration);
+    squeezeTool->detachEvent.Add(this, &LineState::OnToolDetached);
     squeezeTool->beginDragEvent.Add(this, &LineState::CloseGuide);
     squeezeTool->beginDragEvent.Add(this, &LineState::CloseShuxiangGuide);
     squeezeTool->SetAllowDrag(true);
@@ -131,7 +131,7 @@ Routine LineState<T>::BaseLeave() {
     squeezeTool->SetAllowDrag(false);
     StopGeneration();
     squeezeTool->attachedDetectFunction = nullptr;
-    squeezeTool->detachEvent.Remove(this, &LineState::StopGeneration);
+    squeezeTool->detachEvent.Remove(this, &LineState::OnToolDetached);
     squeezeTool->beginDragEvent.Remove(this, &LineState::CloseGuide);
     squeezeTool->beginDragEvent.Remove(this, &LineState::CloseShuxiangGuide);
     PlayerManager& players = GlobalManager::Instance().GetManager<PlayerManager>(true);
@@ -649,6 +649,21 @@ void LineState<T>::StopGeneration() {
     if (generation.IsRunning())
         generation.Stop();
     EndRun();
+}
+
+// A finger lifted in the frame in which a piece reached its end stops the run before it could count the line, so the
+// lines are counted here too, or a step with every line covered would never end.
+template <class T>
+void LineState<T>::OnToolDetached() {
+    const bool running = generation.IsRunning();
+    StopGeneration();
+    if (!running || lineInfos.empty())
+        return;
+    bool all = true;
+    for (size_t i = 0; i < lineInfos.size(); ++i)
+        all = CheckLineFinished(static_cast<int>(i)) && all;
+    if (all)
+        EnterGameState::NextStep(levelDefine, useDish, step);
 }
 
 template <class T>

@@ -33,6 +33,8 @@ public:
     /// that was covered already, answers false, so the bag is never left holding on to nothing.
     bool FindLine(Vec3 checkPos);
     void StopGeneration();
+    /// The finger let go of the bag: the run stops, and the step ends if that left every line covered.
+    void OnToolDetached();
     /// Brings the line's point at `startLength` round under the bag and the bag onto it, then grows from there: the
     /// given fragment, or a new one growing forward.
     Routine RotateToNextGeneration(int lineIndex, float startLength, Ref<T> fragment);

@@ -11,8 +11,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velmora::playtest {
 
@@ -71,7 +73,9 @@ private:
         return !step || chooser.Choose(driver, chooser.ItemFor(Preferred(*step, begun)));
     }
 
-    /// Stripes are held this far up from their lower end, as a share of their length.
+    /// What the step forgives at the ends of a covered line.
+    static constexpr float coverTolerance = 0.01f;
+    /// Stripes are held this far up from the lower end of their bare stretch, as a share of its length.
     static constexpr float stripeHold = 0.15f;
     /// A stripe is only taken while it faces the camera this closely, as a share of the cake's radius off the axis.
     static constexpr float frontShare = 0.3f;
@@ -83,11 +87,42 @@ private:
                                                                          : nullptr;
     }
 
-    bool IsCovered(const LineInfo& covered) const {
+    /// The stretches of a line that pieces cover, in order along it and joined where they touch.
+    std::vector<Vec2> CoveredStretches(const LineInfo& line) const {
+        std::vector<Vec2> stretches;
         for (const Ref<T>& fragment : state->LineFragments())
-            if (fragment && fragment->finished && fragment->lineInfo.get() == &covered)
-                return true;
-        return false;
+            if (fragment && fragment->lineInfo.get() == &line)
+                stretches.emplace_back(fragment->edgeStartLength(), fragment->edgeEndLength());
+        std::ranges::sort(stretches, [](Vec2 a, Vec2 b) { return a.x < b.x; });
+        std::vector<Vec2> joined;
+        for (const Vec2& stretch : stretches)
+            if (!joined.empty() && stretch.x <= joined.back().y + coverTolerance)
+                joined.back().y = std::max(joined.back().y, stretch.y);
+            else
+                joined.push_back(stretch);
+        return joined;
+    }
+    /// The first stretch of a line that no piece covers yet, or none: the step counts a line as done by the length
+    /// that its pieces cover, so a piece that ends by itself may still leave part of an open line bare.
+    std::optional<Vec2> FirstGap(const LineInfo& line) const {
+        float from = 0.f;
+        for (const Vec2& stretch : CoveredStretches(line)) {
+            if (stretch.x > from + coverTolerance)
+                return Vec2(from, stretch.x);
+            from = std::max(from, stretch.y);
+        }
+        if (from < line.totalLength - coverTolerance)
+            return Vec2(from, line.totalLength);
+        return std::nullopt;
+    }
+    bool IsCovered(const LineInfo& covered) const {
+        if (covered.IsClosed()) {
+            for (const Ref<T>& fragment : state->LineFragments())
+                if (fragment && fragment->finished && fragment->lineInfo.get() == &covered)
+                    return true;
+            return false;
+        }
+        return !FirstGap(covered);
     }
     std::shared_ptr<LineInfo> NextLine() const {
         for (const std::shared_ptr<LineInfo>& candidate : state->LineInfos())
@@ -111,7 +146,8 @@ private:
         if (held.IsClosed())
             return Vec3(0.f, space->PointToWorld(held.pointList.front()).y, depth);
         const bool climbs = held.pointList.front().y <= held.pointList.back().y;
-        const float length = held.totalLength * (climbs ? stripeHold : 1.f - stripeHold);
+        const Vec2 gap = FirstGap(held).value_or(Vec2(0.f, held.totalLength));
+        const float length = gap.x + (gap.y - gap.x) * (climbs ? stripeHold : 1.f - stripeHold);
         const Vec3 point = space->PointToWorld(Vec3(held.GetLerpTransform(length)[3]));
         const float radius = std::max(glm::length(Vec2(point.x, point.z)), 1e-3f);
         if (point.z > 0.f || std::abs(point.x) > frontShare * radius)
