@@ -52,9 +52,11 @@ TEST_F(RewardPopupTest, TheIconFillsFromTheOldProgressToTheNewThenOffersNextOrTh
         {0.f, 98.9f, "0%", "98%", {}, false},
         {66.f, 99.f, "66%", "99%", {"70%"}, true},
     };
+    // The model keeps the row that it shows until the result is left, after the last case.
+    UnlockTemplate row;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
-        UnlockTemplate row = RowOf(c.start, c.end);
+        row = RowOf(c.start, c.end);
         Model().SetReward(&row);
         Pop().Reset();
         View().ShowUnloclPopUnlockUI();
@@ -104,10 +106,11 @@ TEST_F(RewardPopupTest, EachKindOfRewardShowsOnItsStage) {
                                   {1, "Rewards/Figure", "model"},
                                   {2, "Rewards/Cake", "cake"},
                                   {3, "Rewards/Clip", "video"}};
+    UnlockTemplate row; // Kept by the model until the result is left.
     for (const bool missing : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name + (missing ? " missing" : ""));
-            UnlockTemplate row = RowOf(66.f, 100.f);
+            row = RowOf(66.f, 100.f);
             row.Model = missing ? "Rewards/Missing" : c.path;
             row.UnlockEffectType = c.kind;
             row.name = "Scraper";
