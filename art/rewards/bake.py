@@ -7,12 +7,13 @@ screen.
 The pictures and the clips' frames are drawn by Blender with the model kit (scenes.py); the posed figures and the stands
 themselves are models of art/models/rewards.py."""
 
-import importlib.util
+import importlib.machinery
 import json
 import os
 import subprocess
 import sys
 import tempfile
+import types
 from pathlib import Path
 
 from PIL import Image, ImageFilter
@@ -32,9 +33,9 @@ CLIP_BACKGROUND = ("#FFF1DA", "#FFE3EC")
 
 
 def level_bake():
-    spec = importlib.util.spec_from_file_location("level_bake", ART / "levels" / "bake.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader = importlib.machinery.SourceFileLoader("level_bake", str(ART / "levels" / "bake.py"))
+    module = types.ModuleType(loader.name)
+    loader.exec_module(module)
     return module
 
 

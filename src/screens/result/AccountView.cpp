@@ -62,15 +62,6 @@ void ShowButton(const Ref<Button>& button, bool show) {
         button->Object().SetActive(show);
 }
 
-Text* NextButtonText(Button& button) {
-    SceneObject* label = button.Object().Find("Text");
-    if (!label)
-        return nullptr;
-    if (const TextAdapter* adapter = label->Get<TextAdapter>(); adapter && adapter->nowUse)
-        return adapter->nowUse.Get();
-    return label->GetInChildren<Text>();
-}
-
 } // namespace
 
 void AccountView::Describe(Fields& fields) {
@@ -315,7 +306,7 @@ void AccountView::AccountNextBtnShow() {
             .Then(Tweens::Scale(button, 1.f, vipSettleTime));
         return;
     }
-    if (Text* label = accountNextBtn ? NextButtonText(*accountNextBtn) : nullptr)
+    if (Text* label = accountNextBtn ? ResultMotion::ButtonText(*accountNextBtn) : nullptr)
         ResultMotion::Fade(*label, 0.f, 1.f, nextTextFadeTime);
 }
 

@@ -4,6 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "engine/ui/text/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "framework/text/TextAdapter.h"
 
 #include <array>
 
@@ -34,6 +37,15 @@ Tween Fade(Graphic& graphic, float from, float to, float seconds) {
 float TallScreenFactor(float tallEase) {
     const float ratio = static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width()) / referenceAspect;
     return ratio * tallEase > 1.f ? ratio * tallEase : ratio;
+}
+
+Text* ButtonText(Button& button) {
+    SceneObject* label = button.Object().Find("Text");
+    if (!label)
+        return nullptr;
+    if (const TextAdapter* adapter = label->Get<TextAdapter>(); adapter && adapter->nowUse)
+        return adapter->nowUse.Get();
+    return label->GetInChildren<Text>();
 }
 
 } // namespace velmora::ResultMotion

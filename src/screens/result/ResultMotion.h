@@ -4,8 +4,10 @@
 
 namespace velmora {
 
+class Button;
 class Graphic;
 class SceneObject;
+class Text;
 
 /// The small moves that the result panel and the reward popup share.
 namespace ResultMotion {
@@ -15,6 +17,8 @@ namespace ResultMotion {
 Tween Wobble(SceneObject& target);
 /// Sets the alpha at once, then fades it to `to`.
 Tween Fade(Graphic& graphic, float from, float to, float seconds);
+/// The text on a button's "Text" child, through its text adapter when it has one, or null.
+Text* ButtonText(Button& button);
 /// How much a tall screen enlarges what the result shows: (height ÷ width) ÷ (4 ÷ 3), eased by `tallEase` once above 1.
 float TallScreenFactor(float tallEase);
 

@@ -57,15 +57,6 @@ void ShowElement(const Ref<T>& element, bool show) {
         element->Object().SetActive(show);
 }
 
-Text* ButtonText(Button& button) {
-    SceneObject* label = button.Object().Find("Text");
-    if (!label)
-        return nullptr;
-    if (const TextAdapter* adapter = label->Get<TextAdapter>(); adapter && adapter->nowUse)
-        return adapter->nowUse.Get();
-    return label->GetInChildren<Text>();
-}
-
 } // namespace
 
 void RewardPopView::Describe(Fields& fields) {
@@ -224,7 +215,7 @@ void RewardPopView::ShowUnlockNextBtn() {
     if (!unlockNextBtn)
         return;
     ShowElement(unlockNextBtn, true);
-    if (Text* label = ButtonText(*unlockNextBtn))
+    if (Text* label = ResultMotion::ButtonText(*unlockNextBtn))
         ResultMotion::Fade(*label, 0.f, 1.f, nextTextFadeTime);
 }
 
