@@ -173,8 +173,9 @@ void Canvas::PlaceOnScreen() {
 void Canvas::PlaceBeforeCamera(const Camera& camera) {
     const SceneObject& eye = camera.Object();
     // One canvas unit covers as much of the view at the plane's distance as one of its pixels does.
-    const float viewHeight = camera.orthographic ? camera.orthographicSize * 2.f
-                                                 : 2.f * planeDistance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+    const float viewHeight = camera.orthographic
+                                 ? camera.orthographicSize * 2.f
+                                 : 2.f * planeDistance * std::tan(Radians(camera.VerticalFieldOfView()) * 0.5f);
     const float unit = viewHeight / static_cast<float>(Screen::Height()) * ScaleFactor();
     SceneObject& object = Object();
     object.SetRotation(eye.Rotation());
