@@ -8,6 +8,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/OverlayCamera.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -44,6 +46,7 @@ void Canvas::Describe(Fields& fields) {
     fields("overrideSorting", overrideSorting);
     fields("planeDistance", planeDistance);
     fields("referenceWidth", referenceWidth);
+    fields("minimumHeight", minimumHeight);
 }
 
 void Canvas::UpdateAll() {
@@ -70,7 +73,10 @@ void Canvas::SetSortingOrder(int order) {
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = Root();
-    return root.referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root.referenceWidth : 1.f;
+    const float byWidth = root.referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root.referenceWidth : 1.f;
+    const float byHeight =
+        root.minimumHeight > 0.f ? static_cast<float>(Screen::Height()) / root.minimumHeight : byWidth;
+    return std::min(byWidth, byHeight);
 }
 
 Canvas::RenderMode Canvas::Mode() const {
