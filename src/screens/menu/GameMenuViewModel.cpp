@@ -97,7 +97,8 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("EmojiParticle", [this] { return emojiParticle; });
     properties.Read("GameProcessParticle", [this] { return gameProcessParticle; });
     properties.Read("OrderTarget", [this] { return orderTarget; });
-    properties.Field("ShowOrderBubble", showOrderBubble);
+    properties.ReadWrite(
+        "ShowOrderBubble", [this] { return showOrderBubble; }, [this](bool show) { SetShowOrderBubble(show); });
     properties.ReadWrite(
         "ShowBubbleImage", [this] { return showBubbleImage; }, [this](bool show) { SetShowBubbleImage(show); });
     properties.Read("ShowBubbleImageTrigger", [this] { return showBubbleImageTrigger.get(); });
