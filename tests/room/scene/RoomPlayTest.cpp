@@ -1,8 +1,10 @@
 #include "desktop/DesktopLibrary.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
 #include "flow/levels/DataManager.h"
@@ -220,10 +222,16 @@ TEST_F(RoomPlayTest, TheVipPopupShowsItsCakeAndAVideoTakesItsLevelWhenACallerOpe
     EXPECT_TRUE(content.IsActive());
     EXPECT_FALSE(content.Find("Next")->IsActiveSelf()) << "Next comes after a while";
     ASSERT_TRUE(StepUntil([&] { return content.Find("Next")->IsActiveSelf(); }, 4.f));
+    Camera& stage = *World::Find("VipStage/StageCamera")->Get<Camera>();
+    EXPECT_TRUE(stage.IsEnabled()) << "the cake's stage is drawn while the popup is open";
+    ASSERT_TRUE(stage.targetTexture);
+    EXPECT_EQ(content.Find("CakeImage")->Get<RawImage>()->GetTexture().Get(), stage.targetTexture.Get());
+    EXPECT_GT(World::Find("VipStage/Mount/CakeHolder/Cake")->Children().size(), 0u) << "the cake is built";
     Keep("room-vip-popup");
     Tap("Canvas/VIPLevelChoosePanel/Content/GetVIPLevel");
     ASSERT_TRUE(StepUntil([] { return Data().CurrentLevelKey() == 2001; }, 8.f));
     EXPECT_FALSE(Data().VIPValid(2001));
+    ASSERT_TRUE(StepUntil([&] { return !stage.IsEnabled(); }, 2.f)) << "closing lets the stage rest";
 }
 
 TEST_F(RoomPlayTest, TheDebugPanelOpensItsContentAndItsCoinsFlyToTheCounter) {
