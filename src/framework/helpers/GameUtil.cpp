@@ -32,6 +32,18 @@ Vec2 ScreenOfMarker(SceneObject& image, std::string_view marker, Camera& cam) {
     return corner ? Vec2(cam.WorldToScreenPoint(corner->Position())) : Vec2();
 }
 
+// A canvas that has not been laid out yet has no rectangle; a root canvas covers the screen, so that is its size.
+Vec2 CanvasSize(Canvas& canvas) {
+    if (const RectTransform* rect = canvas.Object().Get<RectTransform>())
+        return rect->Size();
+    return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / canvas.ScaleFactor();
+}
+
+/// An empty extent places at its start edge rather than at no number at all.
+float Fraction(float offset, float extent) {
+    return extent > 0.f ? offset / extent : 0.f;
+}
+
 } // namespace
 
 void GameUtil::SmoothPlayParticle(ParticleSystem& particle) {
@@ -133,11 +145,12 @@ void GameUtil::HideCrossPromoView() {
 // Both coordinates are measured from the canvas's left and bottom edges, whatever edge the image is anchored to.
 GameUtil::CrossPlacement GameUtil::PlaceCrossPromoView(UiImage& image, Canvas& canvas, Camera& cam,
                                                        CrossHorizontalType xtype, CrossVerticalType ytype) {
-    const Vec2 size = canvas.Object().Get<RectTransform>()->Size();
+    const Vec2 size = CanvasSize(canvas);
     const Vec2 anchored = image.Rect().AnchoredPosition();
     const float left = xtype == CrossHorizontalType::Left ? 0.f : xtype == CrossHorizontalType::Middle ? 0.5f : 1.f;
     const float bottom = ytype == CrossVerticalType::Bottom ? 0.f : ytype == CrossVerticalType::Middle ? 0.5f : 1.f;
-    return Measure(image.Object(), cam, (size.x * left + anchored.x) / size.x, (size.y * bottom + anchored.y) / size.y);
+    return Measure(image.Object(), cam, Fraction(size.x * left + anchored.x, size.x),
+                   Fraction(size.y * bottom + anchored.y, size.y));
 }
 
 GameUtil::CrossPlacement GameUtil::Measure(SceneObject& image, Camera& cam, float x, float y) {

@@ -1,8 +1,11 @@
 #include "framework/helpers/GameUtil.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/Canvas.h"
 #include "framework/native/QVUtils.h"
 #include "framework/sound/Voice.h"
 #include "services/cross/CrossPromoView.h"
@@ -124,6 +127,24 @@ TEST_F(GameUtilTest, TheCrossPromotionViewShowsOnlyWhenReady) {
     GameUtil::HideCrossPromoView();
     CrossPromoView::makeImplementation = {};
     EXPECT_EQ(calls, (std::vector<std::string>{"show 0.5 0.25 100 50 -10", "hide"}));
+}
+
+// The marker stands 100 units left of the right edge and 240 above the middle, on a screen of 540 x 960 pixels that a
+// root canvas 1080 units wide covers: 1920 units high.
+TEST_F(GameUtilTest, TheCrossPromotionViewIsPlacedOnACanvasWithOrWithoutARectangle) {
+    constexpr const char* marked = R"({"name": "Marker", "RectTransform": {"anchoredPosition": [-100, 240]},
+        "UiImage": {}, "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})";
+    Camera& cam = Spawn(R"({"name": "Eye", "Camera": {}})").GetOrAdd<Camera>();
+    for (const char* canvasJson : {R"({"name": "Bare", "Canvas": {}})",
+                                   R"({"name": "Laid", "RectTransform": {"sizeDelta": [1080, 1920]}, "Canvas": {}})"}) {
+        SceneObject& canvasObject = Spawn(canvasJson);
+        UiImage& image = *Spawn(marked, &canvasObject).Get<UiImage>();
+        const GameUtil::CrossPlacement place =
+            GameUtil::PlaceCrossPromoView(image, *canvasObject.Get<Canvas>(), cam, GameUtil::CrossHorizontalType::Right,
+                                          GameUtil::CrossVerticalType::Middle);
+        EXPECT_FLOAT_EQ(place.x, 980.f / 1080.f) << canvasObject.name;
+        EXPECT_FLOAT_EQ(place.y, 1200.f / 1920.f) << canvasObject.name;
+    }
 }
 
 } // namespace
