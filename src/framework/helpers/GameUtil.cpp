@@ -32,11 +32,12 @@ Vec2 ScreenOfMarker(SceneObject& image, std::string_view marker, Camera& cam) {
     return corner ? Vec2(cam.WorldToScreenPoint(corner->Position())) : Vec2();
 }
 
-// A canvas that has not been laid out yet has no rectangle; a root canvas covers the screen, so that is its size.
+// A root canvas covers the screen, also before its first layout, when its rectangle is still missing or empty.
 Vec2 CanvasSize(Canvas& canvas) {
-    if (const RectTransform* rect = canvas.Object().Get<RectTransform>())
-        return rect->Size();
-    return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / canvas.ScaleFactor();
+    if (canvas.IsRoot())
+        return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / canvas.ScaleFactor();
+    const RectTransform* rect = canvas.Object().Get<RectTransform>();
+    return rect ? rect->Size() : Vec2(0.f);
 }
 
 /// An empty extent places at its start edge rather than at no number at all.
@@ -149,7 +150,9 @@ GameUtil::CrossPlacement GameUtil::PlaceCrossPromoView(UiImage& image, Canvas& c
     const Vec2 anchored = image.Rect().AnchoredPosition();
     const float left = xtype == CrossHorizontalType::Left ? 0.f : xtype == CrossHorizontalType::Middle ? 0.5f : 1.f;
     const float bottom = ytype == CrossVerticalType::Bottom ? 0.f : ytype == CrossVerticalType::Middle ? 0.5f : 1.f;
-    return Measure(image.Object(), cam, Fraction(size.x * left + anchored.x, size.x),
+    // The markers are where the camera that draws the canvas sees them; another camera would put them anywhere.
+    Camera* viewer = canvas.ViewingCamera();
+    return Measure(image.Object(), viewer ? *viewer : cam, Fraction(size.x * left + anchored.x, size.x),
                    Fraction(size.y * bottom + anchored.y, size.y));
 }
 

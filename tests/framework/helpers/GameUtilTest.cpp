@@ -130,20 +130,33 @@ TEST_F(GameUtilTest, TheCrossPromotionViewShowsOnlyWhenReady) {
 }
 
 // The marker stands 100 units left of the right edge and 240 above the middle, on a screen of 540 x 960 pixels that a
-// root canvas 1080 units wide covers: 1920 units high.
-TEST_F(GameUtilTest, TheCrossPromotionViewIsPlacedOnACanvasWithOrWithoutARectangle) {
-    constexpr const char* marked = R"({"name": "Marker", "RectTransform": {"anchoredPosition": [-100, 240]},
-        "UiImage": {}, "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})";
-    Camera& cam = Spawn(R"({"name": "Eye", "Camera": {}})").GetOrAdd<Camera>();
-    for (const char* canvasJson : {R"({"name": "Bare", "Canvas": {}})",
-                                   R"({"name": "Laid", "RectTransform": {"sizeDelta": [1080, 1920]}, "Canvas": {}})"}) {
+// root canvas 1080 units wide covers: 1920 units high. A camera that does not draw the canvas measures nothing.
+TEST_F(GameUtilTest, TheCrossPromotionViewIsPlacedOverItsMarkerWhateverTheCanvasLayoutSoFar) {
+    constexpr const char* marked = R"({"name": "Marker", "RectTransform": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+        "sizeDelta": [170, 170], "anchoredPosition": [-100, 240]}, "UiImage": {}, "children": [
+        {"name": "a", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1]}},
+        {"name": "b", "RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1]}},
+        {"name": "c", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0]}}]})";
+    Camera& elsewhere =
+        *Spawn(R"({"name": "Eye", "position": [0, -60, 0], "Camera": {"orthographic": true}})").Get<Camera>();
+    for (const char* canvasJson :
+         {R"({"name": "Bare", "Canvas": {}})", R"({"name": "Empty", "RectTransform": {}, "Canvas": {}})"}) {
         SceneObject& canvasObject = Spawn(canvasJson);
         UiImage& image = *Spawn(marked, &canvasObject).Get<UiImage>();
-        const GameUtil::CrossPlacement place =
-            GameUtil::PlaceCrossPromoView(image, *canvasObject.Get<Canvas>(), cam, GameUtil::CrossHorizontalType::Right,
-                                          GameUtil::CrossVerticalType::Middle);
-        EXPECT_FLOAT_EQ(place.x, 980.f / 1080.f) << canvasObject.name;
-        EXPECT_FLOAT_EQ(place.y, 1200.f / 1920.f) << canvasObject.name;
+        Canvas& canvas = *canvasObject.Get<Canvas>();
+        const auto place = [&] {
+            return GameUtil::PlaceCrossPromoView(image, canvas, elsewhere, GameUtil::CrossHorizontalType::Right,
+                                                 GameUtil::CrossVerticalType::Middle);
+        };
+        const GameUtil::CrossPlacement early = place();
+        EXPECT_FLOAT_EQ(early.x, 980.f / 1080.f) << canvasObject.name;
+        EXPECT_FLOAT_EQ(early.y, 1200.f / 1920.f) << canvasObject.name;
+        Canvas::UpdateAll();
+        const GameUtil::CrossPlacement laidOut = place();
+        EXPECT_FLOAT_EQ(laidOut.x, early.x) << canvasObject.name;
+        EXPECT_NEAR(laidOut.width, 85.f, 0.5f) << canvasObject.name;
+        EXPECT_NEAR(laidOut.height, 85.f, 0.5f) << canvasObject.name;
+        canvasObject.DestroyNow();
     }
 }
 
