@@ -66,17 +66,20 @@ Routine VIPLevelChooseView::CreateCakeAndUIEffect(AssetRef<LevelDefineAsset> lev
                 next->SetActive(true);
         }).InUnscaledTime();
     }
-    if (!cake)
-        co_return;
-    SceneObject& turned = cake->Object();
-    if (SceneObject* holder = turned.Parent())
-        holder->SetLocalScale(GameUtil::IsPad() ? padCakeScale
-                                                : CakeScaleFor(static_cast<float>(Screen::Width()),
-                                                               static_cast<float>(Screen::Height())));
-    Tweens::SpinInWorld(turned, {0.f, 360.f, 0.f}, cakeTurnSeconds).WithEase(Ease::Linear).WithLoops(Tween::forever);
+    if (cake) {
+        SceneObject& turned = cake->Object();
+        if (SceneObject* holder = turned.Parent())
+            holder->SetLocalScale(GameUtil::IsPad() ? padCakeScale
+                                                    : CakeScaleFor(static_cast<float>(Screen::Width()),
+                                                                   static_cast<float>(Screen::Height())));
+        Tweens::SpinInWorld(turned, {0.f, 360.f, 0.f}, cakeTurnSeconds)
+            .WithEase(Ease::Linear)
+            .WithLoops(Tween::forever);
+    }
     if (lightTrans)
         Tweens::Spin(*lightTrans, {0.f, 0.f, 360.f}, lightTurnSeconds).WithEase(Ease::Linear).WithLoops(Tween::forever);
-    co_await cake->GenerateCake(levelDefineAsset, true);
+    if (cake)
+        co_await cake->GenerateCake(levelDefineAsset, true);
 }
 
 void VIPLevelChooseView::StartWiggle() {
