@@ -216,7 +216,8 @@ TEST_F(RoomPlayTest, RapidTapsOnTheOffersBuyEachPieceOnceAndKeepTheRecordInStep)
     ASSERT_EQ(record.buildChooseState.size(), 3u);
     for (int at = 0; at < 3; ++at) {
         EXPECT_EQ(record.buildChooseKey[static_cast<size_t>(at)], panel.BuildToolList()[at].Key()) << at;
-        EXPECT_EQ(record.buildChooseState[static_cast<size_t>(at)], static_cast<int>(panel.BuildToolList()[at].State()))
+        EXPECT_EQ(record.buildChooseState[static_cast<size_t>(at)],
+                  static_cast<int>(panel.BuildToolList()[at].SheetDataState))
             << at;
     }
     int placed = 0;
