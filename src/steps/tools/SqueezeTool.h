@@ -40,8 +40,6 @@ protected:
     void DragEnd() override;
 
 private:
-    static constexpr float prepareTime = 1.f;
-
     Vec3 cachedPos{0.f};
     Color originalColor = Color::white;
     AssetRef<Texture> originalTexture;

@@ -122,6 +122,32 @@ TEST_F(SqueezeStateTest, CreamOfAnotherColourCoversTheRingWithoutEarningTheStep)
     EXPECT_TRUE(menu->CompletedStepList().empty());
 }
 
+// The finished cake colours each line by its place among the step's lines, so piping must do the same, also when the
+// lines come from different definitions and each is the first of its own.
+TEST_F(SqueezeStateTest, EachLineOfTheStepPipesInTheColourStepOfItsOwnPlace) {
+    StepDefine& cream = level->steps[0];
+    LineDefine low = cream.lines[0];
+    low.startPos.y = 0.05f;
+    cream.lines.insert(cream.lines.begin(), low);
+    const Color red = *Color::FromHex("#FF7FA5");
+    const Color blue = *Color::FromHex("#8ECDF5");
+    SqueezeDefineAsset& vanilla = *cream.squeezes[0];
+    vanilla.vertextColors.assign(2, Gradient{});
+    vanilla.vertextColors[0].colorKeys = {{0.f, red}};
+    vanilla.vertextColors[1].colorKeys = {{0.f, blue}};
+    EnterCreamStep();
+    ASSERT_EQ(squeeze->LineInfos().size(), 2u);
+    ASSERT_EQ(squeeze->LineInfos()[1]->lineIndex, 0) << "the ring is the first of its own definition";
+    HoldOnRing(1.f);
+    const auto tubes = dishA->cakeRoot->GeneratedObject()->GetAllInChildren<FreeLoftingGenerator>();
+    ASSERT_EQ(tubes.size(), 1u);
+    EXPECT_EQ(tubes[0]->Object().name, "Lofting1");
+    ASSERT_FALSE(tubes[0]->currentColors.empty());
+    EXPECT_EQ(tubes[0]->currentColors.back(), blue);
+    EXPECT_EQ(squeeze->GetCurrentPaintColor(*squeeze->LineInfos()[1]), &vanilla.vertextColors[0])
+        << "the asked-for colours of a line go by its place in its definition";
+}
+
 TEST_F(SqueezeStateTest, ACreamStepWithoutACrossSectionSaysSoAndPipesNothing) {
     level->steps[0].sectionDefineAsset = nullptr;
     EnterCreamStep();
