@@ -139,17 +139,6 @@ Routine LineState<T>::BaseLeave() {
 }
 
 template <class T>
-int LineState<T>::IndexOfItem(const Asset* item) const {
-    const SelectableItems* items = stepDefine ? stepDefine->SelectItems() : nullptr;
-    if (!items)
-        return -1;
-    for (size_t i = 0; i < items->size(); ++i)
-        if ((*items)[i].Get() == item)
-            return static_cast<int>(i);
-    return -1;
-}
-
-template <class T>
 void LineState<T>::SwapToolModel(std::function<void()> refreshLook) {
     Tweens::Kill(swapTweenId);
     if (!squeezeTool)

@@ -71,8 +71,6 @@ protected:
     Routine BaseEnter();
     Routine BaseLeave();
     void RemoveFragment(T& fragment);
-    /// The place of the item among the step's own items, or −1: the index under which its growth counts.
-    int IndexOfItem(const Asset* item) const;
     /// The bag flies out, takes the new item's look and flies back; it cannot be dragged meanwhile, and a newer
     /// pick starts the flight again.
     void SwapToolModel(std::function<void()> refreshLook);

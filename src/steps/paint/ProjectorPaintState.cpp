@@ -173,14 +173,7 @@ void ProjectorPaintState::NewRatioCalculator() {
 }
 
 void ProjectorPaintState::RefreshSelectCorrect() {
-    int index = -1;
-    if (const auto* items = SelectableItems())
-        for (size_t i = 0; i < items->size(); ++i)
-            if ((*items)[i].Get() == selectPaintAsset.Get()) {
-                index = static_cast<int>(i);
-                break;
-            }
-    selectCorrect = index == stepDefine->preferredIndex;
+    selectCorrect = IndexOfItem(selectPaintAsset.Get()) == stepDefine->preferredIndex;
 }
 
 Routine ProjectorPaintState::EnterState() {

@@ -94,14 +94,7 @@ void SprinkleState::OnSelectSelectableItem(const AssetRef<Asset>& item) {
 }
 
 void SprinkleState::RefreshSelectCorrect() {
-    int index = -1;
-    if (const auto* items = SelectableItems())
-        for (size_t i = 0; i < items->size(); ++i)
-            if ((*items)[i].Get() == selectSprinkleData.Get()) {
-                index = static_cast<int>(i);
-                break;
-            }
-    selectCorrect = stepDefine && index == stepDefine->preferredIndex;
+    selectCorrect = stepDefine && IndexOfItem(selectSprinkleData.Get()) == stepDefine->preferredIndex;
 }
 
 // A tube still on its way to rest would lose the move that shows the pour button, so that move ends first.
