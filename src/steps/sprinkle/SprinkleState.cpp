@@ -6,11 +6,11 @@
 #include "engine/scene/Tweens.h"
 #include "flow/game/CameraController.h"
 #include "flow/game/EnterGameState.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
 #include "steps/RegisterStepState.h"
 #include "steps/StepReport.h"
+#include "steps/WorkPulse.h"
 #include "steps/sprinkle/Sprinkle.h"
 
 namespace velmora {
@@ -307,7 +307,7 @@ Routine SprinkleState::PourLoop(bool top) {
     int index = 0;
     sprinkObjs.emplace_back();
     while (isSprinking) {
-        Pulse();
+        WorkPulse::Play(*this, istouching);
         if (!Common::IsPlaySoundEffect(pourSound))
             Common::PlaySoundEffect(pourSound);
         // An item without pieces pours nothing, and so counts nothing.
@@ -371,18 +371,6 @@ std::pair<Vec3, Vec3> SprinkleState::Launch(bool top, int index) const {
     default: break;
     }
     return {start, direction};
-}
-
-void SprinkleState::Pulse() {
-    if (istouching)
-        return;
-    GameUtil::TouchFeedBack(1);
-    istouching = true;
-    Ref<SprinkleState> self = this;
-    Tweens::After(*this, hapticGap, [self] {
-        if (self)
-            self->istouching = false;
-    }).InUnscaledTime();
 }
 
 void SprinkleState::ReactToSprinkle() {

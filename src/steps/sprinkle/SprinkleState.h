@@ -76,7 +76,6 @@ private:
     static constexpr float changeHalfSeconds = 0.5f;
     static constexpr float sideChangeSeconds = 1.f;
     static constexpr float itemCheckSeconds = 0.1f;
-    static constexpr float hapticGap = 0.05f;
     static constexpr float cameraSeconds = 0.6f;
 
     std::string StepId() const { return StepReport::StepId(step, "_Sprinkle"); }
@@ -97,7 +96,6 @@ private:
     Routine PourLoop(bool top);
     /// The start point and direction of the `index`th sprinkle of a pour.
     std::pair<Vec3, Vec3> Launch(bool top, int index) const;
-    void Pulse();
     void ReactToSprinkle();
 
     AssetRef<LevelDefineAsset> levelDefine;
