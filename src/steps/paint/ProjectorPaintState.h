@@ -50,7 +50,6 @@ public:
     void PaintColor(Vec3 worldPos, const SceneObject& triggerTF);
     const AssetRef<RenderTexture>& PainTexture() const { return paintTexture; }
     const PaintRatioCalculator* RatioCalculator() const { return paintRatioCalculator.get(); }
-    const AssetRef<PaintDefineAsset>& SelectPaintAsset() const { return selectPaintAsset; }
     bool SelectCorrect() const { return selectCorrect; }
     bool AutoComplete() const { return autoComplete; }
     /// The paint square's place of a world point on the cake; a point on the flat top lies in the top's disc.
