@@ -16,6 +16,9 @@ CROWNED_STAND, CROWN, CROWN_MOUNT = "Prefabs/CakeStandTopper", "Models/Rewards/C
 # The decoration popup shows the crown at a thousand times this scale, in the units of its interface: the crown, about
 # 1.05 tall from its pick's end, then fills about 440 of them, lowered so that its middle is at the preview's centre.
 CROWN_PREVIEW = {"smallDecorateScale": 0.42, "smallDecorateOffset": [0, -170, 0], "smallDecorateRotate": [15, 0, 0]}
+# Cakes that wear their theme as a model: eyes, a hat or a stalk made in art/models/toppers.py to fit these outlines,
+# on a stand of their own that carries it from the first step, so the order picture shows it too.
+TOPPER_STAND, TOPPER_MOUNT = "Prefabs/CakeStand{}", "Topper"
 STAR = "DefineData/Sections/StarNozzle"
 TWIST, WAVE, SHELL = "DefineData/Segments/StarTwist", "DefineData/Segments/Wave", "DefineData/Segments/Shell"
 # The decoration that a placement step lays, by the family in its items' keys.
@@ -71,6 +74,15 @@ def cone(bottom, tip, top):
 
 def barrel(radius, top, bulge=0.1):
     return lathe(lambda s: radius - bulge + bulge * math.sin(math.pi * s), top)
+
+
+MUSHROOM = [[0.25, 1.0], [0.55, 0.95], [0.8, 0.85], [0.9, 0.725], [0.6, 0.65], [0.35, 0.6], [0.35, 0.1],
+            [0.45, 0.0]]
+# A knob for the hat to sit over, a round head and a rounder body.
+SNOWMAN = [[0.24, 1.3], [0.24, 1.225], [0.36, 1.2], [0.45, 1.15], [0.5, 1.075], [0.49, 1.0], [0.42, 0.925],
+           [0.36, 0.9], [0.62, 0.825], [0.78, 0.7], [0.82, 0.55], [0.79, 0.4], [0.7, 0.25], [0.55, 0.1], [0.45, 0.0]]
+MONSTER = [[0.5, 1.1], [0.75, 1.025], [0.85, 0.85], [0.7, 0.7], [0.85, 0.55], [0.85, 0.2], [0.7, 0.0]]
+PUMPKIN = [[0.1, 0.9], [0.1, 0.8], [0.45, 0.775]] + barrel(0.9, 0.75, 0.15)
 
 
 def icing(colour, gloss=0.55):
@@ -209,6 +221,16 @@ def crowned(design):
     return design
 
 
+def topped(design, name):
+    """The design on a stand that carries the topper Models/Toppers/<name>, made to fit its target outline."""
+    path, level_file = design
+    stand = TOPPER_STAND.format(name)
+    level_file["modelPrefab"] = stand
+    write(f"{stand}.json", {"name": f"CakeStand{name}", "template": STAND, "children": [
+        {"name": TOPPER_MOUNT, "template": f"Models/Toppers/{name}"}]})
+    return design
+
+
 def designs():
     return [
         level("1003", "B_Level_03", drum(0.9, 0.9), soft_drum(0.8, 0.9, 0.075), [0.45], "#FFF6E9",
@@ -245,9 +267,8 @@ def designs():
               [shape(), place(["Floret_Pink_01", "Floret_Beige_01", "Floret_Purple_01"], 0, 1.2,
                               ring(0.1, 0.1, 0.04, spacing=0.15), ring(0.45, 0.1, 0.04, spacing=0.15),
                               ring(0.8, 0.1, 0.04, spacing=0.15, linePreferredIndex=[prefer(1, 0)]))]),
-        level("1011", "Level_11", [[0.1, 0.9], [0.1, 0.8], [0.45, 0.775]] + barrel(0.9, 0.75, 0.15), None, [0.775],
-              "#FFC98A", ["#FFC98A", "#6FB84E"], "#E4EAFB",
-              [paint(["Paint_S_Pumpkin_01", "Paint_S_Pumpkin_02", "Paint_S_Pumpkin_03"], 0)]),
+        topped(level("1011", "Level_11", PUMPKIN, None, [0.775], "#FFC98A", ["#FFC98A", "#6FB84E"], "#E4EAFB",
+                     [paint(["Paint_S_Pumpkin_01", "Paint_S_Pumpkin_02", "Paint_S_Pumpkin_03"], 0)]), "Pumpkin"),
         level("1012", "Level_12", drum(0.9, 1.1),
               [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25],
                [0.2, 0.0]], [0.7], "#FFF2C9", [("#E8B27A", "#F3CF96"), "#FFD3E0"], "#E0F4F7",
@@ -339,23 +360,19 @@ def designs():
         level("2002", "Level_VIP_02", egg(0.75, 1.2), None, [], "#FFF3DC", ["#FFF3DC"], "#E4F4E6",
               [paint(["Paint_Egg_01", "Paint_Egg_02", "Paint_Egg_03"], 1),
                place(["Rose_Pink_01", "Rose_Yellow_02"], 0, 1.6, ring(0.45, 0.1, 0.05, spacing=0.2))]),
-        level("2003", "Level_VIP_03", drum(0.95, 1.0),
-              [[0.25, 1.0], [0.55, 0.95], [0.8, 0.85], [0.9, 0.725], [0.6, 0.65], [0.35, 0.6], [0.35, 0.1],
-               [0.45, 0.0]], [0.625], "#E8455A", [("#FFF6E9", "#F3E6D3"), "#E8455A"], "#E6F2FB",
-              [shape(), paint(["Paint_Mushroom_02", "Paint_Mushroom_03", "Paint_Mushroom_01"], 0)]),
+        topped(level("2003", "Level_VIP_03", drum(0.95, 1.0), MUSHROOM, [0.625], "#E8455A",
+                     [("#FFF6E9", "#F3E6D3"), "#E8455A"], "#E6F2FB",
+                     [shape(), paint(["Paint_Mushroom_02", "Paint_Mushroom_03", "Paint_Mushroom_01"], 0)]), "Mushroom"),
         level("2004", "Level_VIP_04", tiers((0.45, 1.3), (0.65, 0.875), (0.85, 0.45)), None, [0.45, 0.875],
               "#FFF8EE", ["#FFF8EE", "#FFE6EC", "#FFF8EE"], "#F1E6F7",
               [stencil("Stencil_Lace"), paint(["Paint_Wedding_Cake_02", "Paint_Wedding_Cake_03",
                                                "Paint_Wedding_Cake_01"], 1), peel()]),
-        level("2005", "Level_VIP_05", drum(0.9, 1.3),
-              [[0.28, 1.3], [0.28, 1.175], [0.42, 1.15], [0.45, 1.1], [0.45, 0.975], [0.35, 0.9], [0.65, 0.8],
-               [0.8, 0.6], [0.8, 0.35], [0.6, 0.1], [0.45, 0.0]], [0.875, 1.15], "#5B3A32",
-              ["#FFFFFF", "#FFFFFF", "#5B3A32"], "#DDEBFA",
-              [shape(), paint(["Paint_Man_01", "Paint_Man_02", "Paint_Man_03"], 0)]),
-        level("2006", "Level_VIP_06", drum(0.95, 1.1),
-              [[0.5, 1.1], [0.75, 1.025], [0.85, 0.85], [0.7, 0.7], [0.85, 0.55], [0.85, 0.2], [0.7, 0.0]], [0.55],
-              "#8FD46B", [("#B48BEA", "#FFF6E9"), "#8FD46B"], "#FFF1D6",
-              [shape(), paint(["Paint_S_monster_01", "Paint_S_monster_02", "Paint_S_monster_03"], 1)]),
+        topped(level("2005", "Level_VIP_05", drum(0.9, 1.3), SNOWMAN, [0.9, 1.2], "#5B3A32",
+                     ["#FFFFFF", "#FFFFFF", "#5B3A32"], "#DDEBFA",
+                     [shape(), paint(["Paint_Man_01", "Paint_Man_02", "Paint_Man_03"], 0)]), "Snowman"),
+        topped(level("2006", "Level_VIP_06", drum(0.95, 1.1), MONSTER, [0.55], "#8FD46B",
+                     [("#B48BEA", "#FFF6E9"), "#8FD46B"], "#FFF1D6",
+                     [shape(), paint(["Paint_S_monster_01", "Paint_S_monster_02", "Paint_S_monster_03"], 1)]), "Monster"),
     ]
 
 
