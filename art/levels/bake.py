@@ -83,6 +83,10 @@ SNOWMAN = [[0.24, 1.3], [0.24, 1.225], [0.36, 1.2], [0.45, 1.15], [0.5, 1.075], 
            [0.36, 0.9], [0.62, 0.825], [0.78, 0.7], [0.82, 0.55], [0.79, 0.4], [0.7, 0.25], [0.55, 0.1], [0.45, 0.0]]
 MONSTER = [[0.5, 1.1], [0.75, 1.025], [0.85, 0.85], [0.7, 0.7], [0.85, 0.55], [0.85, 0.2], [0.7, 0.0]]
 PUMPKIN = [[0.1, 0.9], [0.1, 0.8], [0.45, 0.775]] + barrel(0.9, 0.75, 0.15)
+KITTY = dome(0.8, 0.85, 0.5)
+IGLOO = dome(0.85, 0.95, 0.3)
+ICE_CREAM = [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25], [0.2, 0.0]]
+CACTUS = barrel(0.75, 1.2, 0.1)
 
 
 def icing(colour, gloss=0.55):
@@ -269,14 +273,14 @@ def designs():
                               ring(0.8, 0.1, 0.04, spacing=0.15, linePreferredIndex=[prefer(1, 0)]))]),
         topped(level("1011", "Level_11", PUMPKIN, None, [0.775], "#FFC98A", ["#FFC98A", "#6FB84E"], "#E4EAFB",
                      [paint(["Paint_S_Pumpkin_01", "Paint_S_Pumpkin_02", "Paint_S_Pumpkin_03"], 0)]), "Pumpkin"),
-        level("1012", "Level_12", drum(0.9, 1.1),
-              [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25],
-               [0.2, 0.0]], [0.7], "#FFF2C9", [("#E8B27A", "#F3CF96"), "#FFD3E0"], "#E0F4F7",
-              [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
-               sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
-        level("1013", "Level_13", drum(0.9, 0.85), dome(0.8, 0.85, 0.5), [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
-              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 2.4,
-                              ring(0.05, 0.1, 0.04, spacing=0.18))]),
+        topped(level("1012", "Level_12", drum(0.9, 1.1), ICE_CREAM, [0.7], "#FFF2C9",
+                     [("#E8B27A", "#F3CF96"), "#FFD3E0"], "#E0F4F7",
+                     [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
+                      sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
+               "IceCream"),
+        topped(level("1013", "Level_13", drum(0.9, 0.85), KITTY, [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
+                     [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 2.4,
+                                     ring(0.05, 0.1, 0.04, spacing=0.18))]), "Kitty"),
         level("1014", "Level_14", drum(0.9, 1.0), cone(0.85, 0.45, 1.0), [0.5], "#FFF6E9", ["#FFF6E9", "#FFF6E9"],
               "#E2F4EA",
               [shape(), cream(["Wave_Purple_01", "Wave_Purple_02", "Wave_Yellow_04"], 1,
@@ -294,9 +298,10 @@ def designs():
               "#FFF0DC",
               [shape(), cream(["Wave_Blue_01", "Wave_white_01", "Wave_S_Rainbow_01"], 1,
                               custom([path_file("Zigzag")], segment=None), ring(0.05))]),
-        level("1018", "Level_18", barrel(0.75, 1.2, 0.1), None, [], "#8FD46B", ["#8FD46B"], "#FBE9D2",
-              [cream(["Wave_Blue_04", "Wave_Pink_07", "Wave_Green_04"], 1, ring(1.1, 0.08, span=0.05)),
-               cream(["Wave_Pink_08", "Wave_Yellow_02", "Wave_Purple_03"], 1, stripes(0.1, 1.0, 0.35))]),
+        topped(level("1018", "Level_18", CACTUS, None, [], "#8FD46B", ["#8FD46B"], "#FBE9D2",
+                     [cream(["Wave_Blue_04", "Wave_Pink_07", "Wave_Green_04"], 1, ring(1.1, 0.08, span=0.05)),
+                      cream(["Wave_Pink_08", "Wave_Yellow_02", "Wave_Purple_03"], 1, stripes(0.1, 1.0, 0.35))]),
+               "Cactus"),
         level("1019", "Level_19", soft_drum(0.85, 0.9), None, [0.45], "#FFE1EA", ["#FFE1EA", "#FFE1EA"], "#E4F1FB",
               [cream(["Wave_S_Rainbow_04", "Wave_Pink_01", "Wave_Red_01"], 1, ring(0.05),
                      custom(drips(0.45, 0.85, 10), 0.05)),
@@ -315,9 +320,8 @@ def designs():
                cream(["Wave_Orange_03", "Wave_Pink_07", "Wave_white_02"], 1, ring(0.05, segment=SHELL)),
                cream(["Wave_white_01", "Wave_Ching_01", "Wave_Pink_09"], 0, custom([zigzag(0.55, 0.8, 6)]),
                      ring(0.9, 0.08, linePreferredIndex=[prefer(1, 0)]))]),
-        level("1023", "Level_23", dome(0.85, 0.95, 0.3), None, [0.3, 0.6], "#FFFFFF", ["#CFE6FA", "#E9DDFB", "#FFE1EA"],
-              "#FDF3DC",
-              [paint(["Paint_S_Blue_02", "Paint_S_purple_01", "Paint_S_Pinkching_01"], 0)]),
+        topped(level("1023", "Level_23", IGLOO, None, [0.3, 0.6], "#FFFFFF", ["#CFE6FA", "#E9DDFB", "#FFE1EA"],
+                     "#FDF3DC", [paint(["Paint_S_Blue_02", "Paint_S_purple_01", "Paint_S_Pinkching_01"], 0)]), "Igloo"),
         level("1024", "Level_24", drum(0.95, 0.95),
               [[0.3, 0.95], [0.6, 0.9], [0.8, 0.775], [0.85, 0.625], [0.85, 0.525], [0.8, 0.45], [0.85, 0.375],
                [0.85, 0.1], [0.8, 0.0]], [0.375, 0.525], "#E8A25C", [("#F3CF96", "#FFF6E9"), "#7A4A3A", "#E8A25C"],

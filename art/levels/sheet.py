@@ -2,7 +2,7 @@
 """Lays the finished cakes that LevelLookTest draws side by side, in the order of their level ids, for docs/cakes.png.
 
     VELMORA_TEST_SHOTS=/tmp/cakes build/release/bin/velmora-tests --gtest_filter='Levels/LevelLookTest.*'
-    PYTHONPATH=art art/levels/sheet.py /tmp/cakes docs/cakes.png
+    art/levels/sheet.py /tmp/cakes docs/cakes.png
 """
 
 import argparse

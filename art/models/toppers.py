@@ -1,5 +1,6 @@
 """What a themed cake wears from its first step: a snowman's hat and face, a monster's eyes and horns, a toadstool's
-spots, a pumpkin's stalk and ribs. Each is made in the cake's own space, its foot at y = 0 and its front towards +Z, to
+spots, a pumpkin's stalk and ribs, a kitten's ears and face, an igloo's blocks and door with penguins, an ice cream's
+cherry, wafer and waffle cone, a cactus's arms and flowers. Each is made in the cake's own space, its foot at y = 0 and its front towards +Z, to
 fit the target outline that art/levels/bake.py gives the level, so that it sits on the carved cake's surface."""
 
 from math import cos, radians, sin
@@ -7,10 +8,14 @@ from math import cos, radians, sin
 import numpy as np
 
 from kit import *
-from levels.bake import MONSTER, MUSHROOM, PUMPKIN, SNOWMAN
+from levels.bake import CACTUS, ICE_CREAM, IGLOO, KITTY, MONSTER, MUSHROOM, PUMPKIN, SNOWMAN
 from palette import *
 
 COAL = "#3A2B2E"
+FUR, EAR_PINK, NOSE_PINK = "#FFFDF8", "#FFB3C9", "#FF7FA5"
+ICE, PENGUIN = "#F2FAFF", "#33395A"
+WAFFLE, WAFER = "#C98A4A", "#F0C98A"
+CACTUS_GREEN, BLOSSOM = "#8FD46B", "#FF7FA5"
 CARROT = "#FF8A3C"
 SCARF, SCARF_STRIPE = "#E8504A", "#FFF6E9"
 HORN = "#FFE3A0"
@@ -251,3 +256,179 @@ def rib_groove(degrees):
              for r in (0.2, 0.3, 0.4)]
     side = along_surface(PUMPKIN, steps(0.76, 0.05, 16), degrees, 0.004)
     return tube(inner + side, 0.022, 6).paint("#D9661A", "Satin")
+
+
+# The kitten
+
+@model("Models/Toppers/Kitty", reach=0.08, view=TOPPER_VIEW)
+def kitty():
+    """Pointed ears, one with a bow, big shining eyes, a pink nose and mouth, whiskers, paws in front and a tail."""
+    ears = group(cat_ear().turned(z=-28 * side).at(x=0.36 * side, y=0.74).turned(y=-10 * side) for side in (-1, 1))
+    bow = ribbon_bow().turned(z=24).at(-0.5, 0.88, 0.14)
+    eyes = group(stuck(cat_eye(), KITTY, 0.52, 27 * side) for side in (-1, 1))
+    nose = stuck(ball(0.05, 0.03, 0.038, 10).paint(NOSE_PINK, "Glossy"), KITTY, 0.43, 0)
+    mouth_points = [outward(KITTY, 0.4 - 0.035 * sin(radians(a * 18)) ** 2, a)[0] * 1.012 for a in steps(-10, 10, 13)]
+    mouth = tube(mouth_points, 0.01, 5).paint(COAL, "Satin")
+    cheeks = group(stuck(ball(0.09, 0.01, 0.06, 10), KITTY, 0.4, 40 * side) for side in (-1, 1)).paint(EAR_PINK)
+    whiskers = group(whisker(side, rise) for side in (-1, 1) for rise in (-0.03, 0.0, 0.03)).paint(COAL, "Satin")
+    paws = group(paw().at(0.2 * side, 0, radius_at(KITTY, 0.05) + 0.13) for side in (-1, 1))
+    return [node("Body", ears + bow + eyes + nose + mouth + cheeks + whiskers + paws + cat_tail())]
+
+
+def cat_ear():
+    """A rounded triangle standing on y = 0 in the XY plane, white outside and pink within."""
+    outline = rounded([(-0.17, 0), (0.17, 0), (0.02, 0.34)], 0.05, 3, closed=True)
+    outside = slab(outline, 0.07).paint(FUR, "Satin")
+    inside = slab([(x * 0.6, y * 0.62 + 0.03) for x, y in outline], 0.02).at(z=0.03).paint(EAR_PINK, "Satin")
+    return outside + inside
+
+
+def ribbon_bow():
+    loop = ball(0.1, 0.06, 0.04, 10).at(x=0.085)
+    return (loop.turned(z=12) + loop.turned(z=168) + ball(0.04, 0.045, 0.045, 8)).paint(NOSE_PINK, "Glossy")
+
+
+def cat_eye():
+    eye = ball(0.07, 0.03, 0.09, 14).paint(COAL, "Glossy")
+    glints = ball(0.026, 0.01, 0.026, 8).at(0.02, 0.028, -0.03) + ball(0.013, 0.008, 0.013, 6).at(-0.025, 0.025, 0.03)
+    return eye + glints.paint(WHITE, "Glossy")
+
+
+def whisker(side, rise):
+    root, normal = outward(KITTY, 0.41 + rise, 24 * side)
+    tip = root + normal * 0.26 + np.array([0.14 * side, rise * 2.5 + 0.02, 0])
+    return tube([root - normal * 0.01, tip], [0.011, 0.006], 5)
+
+
+def paw():
+    """A round paw resting on the stand, with three pink toe pads showing in front."""
+    pad = group(ball(0.022, 0.016, 0.01, 6).at(x, 0.06, 0.1) for x in (-0.04, 0, 0.04)).paint(EAR_PINK, "Satin")
+    return ball(0.1, 0.07, 0.12, 12).at(y=0.03).paint(FUR, "Satin") + pad
+
+
+def cat_tail():
+    """A tail curling up round the cake's side, where the result's photo sees it."""
+    path = []
+    for t in steps(0, 1, 14):
+        angle = PHOTO_SIDE + 30 - 60 * t
+        height = 0.06 + 0.4 * t ** 1.4
+        path.append(outward(KITTY, height, angle)[0] * (1 + 0.12 * sin(t * 3.1)))
+    tail = tube(path, list(steps(0.075, 0.06, 14)), 10)
+    return tail.paint(lambda p: EAR_PINK if p.y > 0.4 else FUR, "Satin")
+
+
+# The igloo
+
+@model("Models/Toppers/Igloo", reach=0.1, view=TOPPER_VIEW)
+def igloo():
+    """Courses of snow blocks, a tunnel to the door, and a penguin at it with another round the side."""
+    courses = [0.2, 0.4, 0.57, 0.71, 0.83]
+    seams = group(torus(radius_at(IGLOO, height) + 0.004, 0.014, 32, 4).at(y=height) for height in courses)
+    joints = []
+    for i, (low, high) in enumerate(zip([0.0] + courses, courses + [0.92])):
+        count = max(4, round(11 * radius_at(IGLOO, (low + high) / 2) / 0.85))
+        for k in range(count):
+            angle = 360 * (k + 0.5 * (i % 2)) / count
+            if abs(((angle + 180) % 360) - 180) < 24 and high < 0.45:
+                continue  # The tunnel stands there.
+            joints.append(tube(along_surface(IGLOO, [low + 0.01, high - 0.01], angle, 0.004), 0.013, 3))
+    blocks = (seams + group(joints)).paint(ICE, "Satin")
+    penguins = penguin().turned(y=-20).at(0.42, 0, 0.9) + penguin().scaled(0.75).turned(y=PHOTO_SIDE + 20).at(
+        *around_foot(PHOTO_SIDE, 0.98))
+    return [node("Body", blocks + tunnel() + penguins)]
+
+
+def tunnel():
+    """A half-round tunnel of snow blocks out of the igloo's front, dark within."""
+    radius, start, end = 0.27, 0.62, 1.0
+    angles = [radians(a) for a in steps(0, 180, 17)]
+
+    def half_ring(r, z):
+        return [(r * cos(a), r * sin(a), z) for a in angles]
+
+    arch = loft([half_ring(radius, z) for z in steps(start, end, 6)], closed=False).two_sided()
+    arch = arch.paint_faces(lambda p: "#D6E9F7" if abs(p.z - 0.81) < 0.02 else ICE)
+    rim = tube(half_ring(radius, end), 0.035, 6).paint(ICE)
+    mouth = patch([(x, max(y, 0)) for x, y in arc(radius - 0.01, 0, 180, 12)] + [(-(radius - 0.01), 0)])
+    mouth = mouth.at(z=end - 0.02).paint("#4A5A86", "Matte")
+    return (arch + rim).made_of("Satin") + mouth
+
+
+def penguin():
+    """A round penguin standing on y = 0, facing +Z: dark back, white front, orange beak and feet, a red scarf."""
+    body = ball(0.11, 0.15, 0.1, 12).at(y=0.15).paint(lambda p: WHITE if p.z > 0.03 and p.y < 0.22 else PENGUIN,
+                                                       "Satin")
+    head = ball(0.085, 0.08, 0.08, 10).at(y=0.3).paint(lambda p: WHITE if p.z > 0.045 and p.y < 0.31 else PENGUIN,
+                                                     "Satin")
+    eyes = group(ball(0.014, sides=6).at(0.03 * side, 0.315, 0.072) for side in (-1, 1)).paint(COAL, "Glossy")
+    beak = cone(0.025, 0.06, 8).turned(x=90).at(y=0.295, z=0.07).paint(CARROT, "Satin")
+    feet = group(ball(0.04, 0.015, 0.05, 8).at(0.045 * side, 0.01, 0.05) for side in (-1, 1)).paint(CARROT, "Satin")
+    flippers = group(ball(0.025, 0.08, 0.045, 8).turned(z=20 * side).at(0.105 * side, 0.17, 0) for side in (-1, 1))
+    scarf = torus(0.075, 0.022, 16, 5).at(y=0.235).paint(SCARF, "Satin")
+    return body + head + eyes + beak + feet + flippers.paint(PENGUIN, "Satin") + scarf
+
+
+# The ice cream
+
+@model("Models/Toppers/IceCream", reach=0.08, view=TOPPER_VIEW)
+def ice_cream():
+    """A cherry on the scoop, a rolled wafer stuck in it, and the criss-cross of a waffle cone below."""
+    top = ICE_CREAM[0][1]
+    cherry = ball(0.1, 0.095, 0.1, 14).at(y=top + 0.085).paint(CHERRY, "Glossy")
+    stem = tube(spline([(0, top + 0.17, 0), (0.02, top + 0.26, -0.01), (0.08, top + 0.32, -0.03)], 3), 0.012, 5)
+    wafer = cylinder(0.045, 0.5, 0.01, sides=12).paint(lambda p: WAFER if (p.y * 18 + np.arctan2(p.x, p.z)) % 2 < 1.5
+                                                        else WAFFLE, "Satin")
+    wafer = wafer.turned(z=-28, x=-10).at(0.22, top - 0.12, -0.05).turned(y=PHOTO_SIDE / 2)
+    cone_top = 0.68
+    lines = [waffle_line(360 * k / 9, sweep) for k in range(9) for sweep in (-70, 70)]
+    return [node("Body", cherry + stem.paint("#6BA34A", "Satin") + wafer + group(lines).paint(WAFFLE, "Satin")
+                 + torus(radius_at(ICE_CREAM, cone_top) + 0.005, 0.02, 36, 4).at(y=cone_top).paint(WAFFLE, "Satin"))]
+
+
+def waffle_line(start, sweep):
+    """A groove of the cone that winds down round it, which crossing ones turn into a waffle's diamonds."""
+    heights = steps(0.67, 0.03, 10)
+    points = [outward(ICE_CREAM, height, start + sweep * i / 9) for i, height in enumerate(heights)]
+    return tube([tuple(point + normal * 0.004) for point, normal in points], 0.014, 4)
+
+
+# The cactus
+
+@model("Models/Toppers/Cactus", reach=0.1, view=TOPPER_VIEW)
+def cactus():
+    """Two arms raised from its sides, a pink flower on top and a bud on one arm."""
+    top = CACTUS[0][1]
+    arms = cactus_arm(84, 0.5, 0.62) + cactus_arm(PHOTO_SIDE + 40, 0.4, 0.45)
+    flower = blossom(0.4).turned(x=25).at(0.12, top + 0.04, 0.16)
+    bud = blossom(0.2).turned(x=20).at(*arm_tip(84, 0.5, 0.62) + (0, 0.005, 0))
+    return [node("Body", arms + flower + bud)]
+
+
+def arm_path(degrees, height, reach):
+    root, normal = outward(CACTUS, height, degrees)
+    elbow = root + normal * 0.3
+    return [root - normal * 0.05, root + normal * 0.12, elbow + (0, 0.04, 0), elbow + (0, reach * 0.6, 0),
+            elbow + (0, reach, 0)]
+
+
+def arm_tip(degrees, height, reach):
+    return np.array(arm_path(degrees, height, reach)[-1]) + (0, 0.12, 0)
+
+
+def cactus_arm(degrees, height, reach):
+    """An arm that grows out of the side and turns up, ribbed like the cactus, with white prickles."""
+    path = spline(arm_path(degrees, height, reach), 4)
+    arm = tube(path, 0.12, 12).paint(lambda p: blend("#6FB84E", CACTUS_GREEN, 0.6 + 0.4 * sin(p.y * 40)), "Satin")
+    prickles = group(ball(0.014, 0.03, 0.014, 4).aimed(direction).at(*(point + direction * 0.12))
+                     for point in path[4::3]
+                     for direction in [np.array([cos(radians(a)), 0.35, sin(radians(a))]) / 1.06
+                                       for a in range(0, 360, 72)])
+    return arm + prickles.paint(WHITE, "Satin")
+
+
+def blossom(size):
+    """A flower facing up, pointed pink petals round a butter middle."""
+    petal = ball(size * 0.24, size * 0.07, size * 0.5, 8).turned(x=-18).at(z=size * 0.45)
+    petals = petal.around(8).paint(BLOSSOM, "Glossy") + petal.scaled(0.7).turned(y=22.5).around(8).at(y=0.02).paint(
+        "#FFB3C9", "Glossy")
+    return petals + ball(size * 0.2, size * 0.12, size * 0.2, 10).at(y=size * 0.08).paint(BUTTER, "Satin")
