@@ -87,6 +87,10 @@ KITTY = dome(0.8, 0.85, 0.5)
 IGLOO = dome(0.85, 0.95, 0.3)
 ICE_CREAM = [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25], [0.2, 0.0]]
 CACTUS = barrel(0.75, 1.2, 0.1)
+WATERMELON = dome(0.85, 0.75, 0.2)
+BURGER = [[0.3, 0.95], [0.6, 0.9], [0.8, 0.775], [0.85, 0.625], [0.85, 0.525], [0.8, 0.45], [0.85, 0.375], [0.85, 0.1],
+          [0.8, 0.0]]
+FIR_TREE = cone(0.85, 0.15, 1.3)
 
 
 def icing(colour, gloss=0.55):
@@ -285,9 +289,10 @@ def designs():
               "#E2F4EA",
               [shape(), cream(["Wave_Purple_01", "Wave_Purple_02", "Wave_Yellow_04"], 1,
                               rings(0.05, 0.9, 0.12, segment=WAVE, linePreferredIndex=[prefer(0, 1, 3, 5)]))]),
-        level("1015", "Level_15", dome(0.85, 0.75, 0.2), None, [], "#FF7F8C", ["#FF7F8C"], "#F0F7DA",
-              [paint(["Paint_S_Watermelon_01", "Paint_S_Watermelon_02", "Paint_S_Watermelon_03"], 1),
-               paint(["Paint_WatermelonSeedse_01", "Paint_WatermelonSeedse_02", "Paint_WatermelonSeedse_03"], 0)]),
+        topped(level("1015", "Level_15", WATERMELON, None, [], "#FF7F8C", ["#FF7F8C"], "#F0F7DA",
+                     [paint(["Paint_S_Watermelon_01", "Paint_S_Watermelon_02", "Paint_S_Watermelon_03"], 1),
+                      paint(["Paint_WatermelonSeedse_01", "Paint_WatermelonSeedse_02", "Paint_WatermelonSeedse_03"],
+                            0)]), "Watermelon"),
         level("1016", "Level_16", tiers((0.6, 1.05), (0.85, 0.55)), None, [0.55], "#FFFFFF", ["#FFE1EA", "#FFFFFF"],
               "#E6EEFB",
               [place(["Rose_Purple_01", "Rose_S_Blue_02", "Rose_Ching_01"], 0, 1.6,
@@ -322,13 +327,11 @@ def designs():
                      ring(0.9, 0.08, linePreferredIndex=[prefer(1, 0)]))]),
         topped(level("1023", "Level_23", IGLOO, None, [0.3, 0.6], "#FFFFFF", ["#CFE6FA", "#E9DDFB", "#FFE1EA"],
                      "#FDF3DC", [paint(["Paint_S_Blue_02", "Paint_S_purple_01", "Paint_S_Pinkching_01"], 0)]), "Igloo"),
-        level("1024", "Level_24", drum(0.95, 0.95),
-              [[0.3, 0.95], [0.6, 0.9], [0.8, 0.775], [0.85, 0.625], [0.85, 0.525], [0.8, 0.45], [0.85, 0.375],
-               [0.85, 0.1], [0.8, 0.0]], [0.375, 0.525], "#E8A25C", [("#F3CF96", "#FFF6E9"), "#7A4A3A", "#E8A25C"],
-              "#E5F4EC",
-              [shape(), cream(["Wave_Green_03", "Wave_Yellow_01", "Wave_Orange_01"], 0,
-                              ring(0.575, 0.1, 0.04, segment=WAVE, linePreferredIndex=[prefer(1, 1)]),
-                              ring(0.45, 0.08, 0.04, segment=WAVE))]),
+        topped(level("1024", "Level_24", drum(0.95, 0.95), BURGER, [0.375, 0.525], "#E8A25C",
+                     [("#F3CF96", "#FFF6E9"), "#7A4A3A", "#E8A25C"], "#E5F4EC",
+                     [shape(), cream(["Wave_Green_03", "Wave_Yellow_01", "Wave_Orange_01"], 0,
+                                     ring(0.575, 0.1, 0.04, segment=WAVE, linePreferredIndex=[prefer(1, 1)]),
+                                     ring(0.45, 0.08, 0.04, segment=WAVE))]), "Burger"),
         level("1025", "Level_25", soft_drum(0.85, 0.85), None, [0.425], "#FFD3E0", ["#FFF6E9", "#FFD3E0"], "#E5EEFB",
               [place(["CatEars_Pink_03", "CatEars_Pink_05", "Catears_Green_01"], 0, 1.5,
                      ring(0.75, 0.1, 0.04, spacing=0.2, linePreferredIndex=[prefer(1, 0)])),
@@ -357,10 +360,10 @@ def designs():
               [shape(), cream(["Wave_Ching_04", "Wave_white_03", "Wave_Pink_03"], 1,
                               rings(0.1, 0.7, 0.12, segment=SHELL, linePreferredIndex=[prefer(0, 0, 2, 4)])),
                sprinkle(["Sugar_Candy_07", "Sugar_Candy_02", "Sugar_Candy_03"], 0, top=True)]),
-        level("2001", "Level_VIP_01", cone(0.85, 0.15, 1.3), None, [], "#3E9E5A", ["#3E9E5A"], "#FBE8EC",
-              [paint(["Paint_Christmas_01", "Paint_Christmas_02", "Paint_Christmas_03"], 0),
-               cream(["Wave_white_05", "S5_Wave_S_Pink_01_NorM", "Wave_Green_05"], 0,
-                     rings(0.1, 1.0, 0.08, segment=WAVE))]),
+        topped(level("2001", "Level_VIP_01", FIR_TREE, None, [], "#3E9E5A", ["#3E9E5A"], "#FBE8EC",
+                     [paint(["Paint_Christmas_01", "Paint_Christmas_02", "Paint_Christmas_03"], 0),
+                      cream(["Wave_white_05", "S5_Wave_S_Pink_01_NorM", "Wave_Green_05"], 0,
+                            rings(0.1, 1.0, 0.08, segment=WAVE))]), "FirTree"),
         level("2002", "Level_VIP_02", egg(0.75, 1.2), None, [], "#FFF3DC", ["#FFF3DC"], "#E4F4E6",
               [paint(["Paint_Egg_01", "Paint_Egg_02", "Paint_Egg_03"], 1),
                place(["Rose_Pink_01", "Rose_Yellow_02"], 0, 1.6, ring(0.45, 0.1, 0.05, spacing=0.2))]),

@@ -1,6 +1,7 @@
 """What a themed cake wears from its first step: a snowman's hat and face, a monster's eyes and horns, a toadstool's
 spots, a pumpkin's stalk and ribs, a kitten's ears and face, an igloo's blocks and door with penguins, an ice cream's
-cherry, wafer and waffle cone, a cactus's arms and flowers. Each is made in the cake's own space, its foot at y = 0 and its front towards +Z, to
+cherry, wafer and waffle cone, a cactus's arms and flowers, slices of watermelon, a burger's sesame and flag, a fir
+tree's star and baubles. Each is made in the cake's own space, its foot at y = 0 and its front towards +Z, to
 fit the target outline that art/levels/bake.py gives the level, so that it sits on the carved cake's surface."""
 
 from math import cos, radians, sin
@@ -8,7 +9,8 @@ from math import cos, radians, sin
 import numpy as np
 
 from kit import *
-from levels.bake import CACTUS, ICE_CREAM, IGLOO, KITTY, MONSTER, MUSHROOM, PUMPKIN, SNOWMAN
+from levels.bake import (BURGER, CACTUS, FIR_TREE, ICE_CREAM, IGLOO, KITTY, MONSTER, MUSHROOM, PUMPKIN, SNOWMAN,
+                         WATERMELON)
 from palette import *
 
 COAL = "#3A2B2E"
@@ -16,6 +18,7 @@ FUR, EAR_PINK, NOSE_PINK = "#FFFDF8", "#FFB3C9", "#FF7FA5"
 ICE, PENGUIN = "#F2FAFF", "#33395A"
 WAFFLE, WAFER = "#C98A4A", "#F0C98A"
 CACTUS_GREEN, BLOSSOM = "#8FD46B", "#FF7FA5"
+FLESH, PITH, RIND, SEED = "#FF5F73", "#F6FFE9", "#3E9E4E", "#3A2A2A"
 CARROT = "#FF8A3C"
 SCARF, SCARF_STRIPE = "#E8504A", "#FFF6E9"
 HORN = "#FFE3A0"
@@ -45,6 +48,14 @@ def outward(outline, height, degrees):
     across = np.array([sin(radians(degrees)), 0, cos(radians(degrees))])
     normal = across - slope * np.array([0, 1, 0])
     return across * radius_at(outline, height) + (0, height, 0), normal / np.linalg.norm(normal)
+
+
+def height_at(outline, radius):
+    """The height at which the top of the outline, where it widens going down, reaches this radius."""
+    for (upper_radius, upper), (lower_radius, lower) in zip(outline, outline[1:]):
+        if upper_radius <= radius <= lower_radius and lower_radius > upper_radius:
+            return upper + (lower - upper) * (radius - upper_radius) / (lower_radius - upper_radius)
+    return outline[0][1]
 
 
 def stuck(piece, outline, height, degrees, lift=LIFT):
@@ -432,3 +443,66 @@ def blossom(size):
     petals = petal.around(8).paint(BLOSSOM, "Glossy") + petal.scaled(0.7).turned(y=22.5).around(8).at(y=0.02).paint(
         "#FFB3C9", "Glossy")
     return petals + ball(size * 0.2, size * 0.12, size * 0.2, 10).at(y=size * 0.08).paint(BUTTER, "Satin")
+
+
+# The watermelon
+
+@model("Models/Toppers/Watermelon", reach=0.08, view=TOPPER_VIEW)
+def watermelon():
+    """A slice stuck in the top of the melon, and another leaning on it at the foot."""
+    top = WATERMELON[0][1]
+    big = melon_slice(0.42).turned(x=-12).at(y=top - 0.08, z=0.1)
+    small = melon_slice(0.22).turned(x=-30).at(z=0.06).turned(y=PHOTO_SIDE / 2).at(
+        *around_foot(PHOTO_SIDE / 2, radius_at(WATERMELON, 0.05) + 0.1))
+    return [node("Body", big + small)]
+
+
+def melon_slice(radius, thickness=0.07):
+    """A wedge in the XY plane with its point at the origin and its rind up: red with seeds, a white band, green rind."""
+    arc_of = lambda r: arc(r, 35, 145, 14)
+    flesh = slab([(0, 0)] + arc_of(radius), thickness).paint(FLESH, "Satin")
+    pith = slab(arc_of(radius + 0.03) + arc_of(radius - 0.005)[::-1], thickness * 0.96).paint(PITH, "Satin")
+    rind = slab(arc_of(radius + 0.065) + arc_of(radius + 0.025)[::-1], thickness * 0.92).paint(RIND, "Satin")
+    seeds = group(ball(0.014, 0.022, 0.008, 6).turned(z=angle - 90).at(
+        *(np.array([cos(radians(angle)), sin(radians(angle)), 0]) * radius * share + (0, 0, side * thickness / 2)))
+        for angle, share in ((60, 0.6), (90, 0.75), (120, 0.6), (75, 0.4), (105, 0.4), (90, 0.5))
+        for side in (-1, 1)).paint(SEED, "Glossy")
+    return flesh + pith + rind + seeds
+
+
+# The burger
+
+@model("Models/Toppers/Burger", reach=0.06, view=TOPPER_VIEW)
+def burger():
+    """Sesame seeds over the bun and a cocktail stick with a flag through it."""
+    seeds = []
+    for i in range(70):
+        angle = i * 137.5
+        height = height_at(BURGER, 0.8 * ((i + 0.5) / 70) ** 0.5)
+        seed = ball(0.028, 0.012, 0.016, 6).turned(y=angle * 1.7)
+        seeds.append(stuck(seed, BURGER, height, angle, 0.004))
+    stick = cylinder(0.014, 0.55, 0.005, sides=6).at(y=0.62).paint(WAFER, "Satin")
+    flag = slab([(0, 0)] + [(x, -0.03 * x / 0.24) for x in steps(0.06, 0.24, 4)] +
+                [(x, -0.15 - 0.03 * x / 0.24) for x in steps(0.24, 0.06, 4)] + [(0, -0.15)], 0.01).at(x=0.014, y=1.15)
+    flag = flag.paint_faces(lambda p: CHERRY if (p.x * 25) % 2 < 1 else WHITE).made_of("Satin")
+    pick = (stick + flag + ball(0.03, sides=8).at(y=1.18).paint(CHERRY, "Glossy")).turned(z=-8).at(x=0.05, z=0.05)
+    return [node("Body", group(seeds).paint("#FFF3D6", "Satin") + pick.turned(y=PHOTO_SIDE / 2 + 90))]
+
+
+# The fir tree
+
+@model("Models/Toppers/FirTree", reach=0.08, view=TOPPER_VIEW)
+def fir_tree():
+    """A gold star on the tip and baubles hung over the garlands of cream."""
+    top = FIR_TREE[0][1]
+    star_shape = slab(star(0.2, 0.085, 5), 0.06, 0.02).at(y=top + 0.2).paint(GOLD, "Gold")
+    colours = [CHERRY, GOLD, SKY, STRAWBERRY, GOLD, LAVENDER]
+    baubles = []
+    for row, (height, count) in enumerate(((0.2, 7), (0.46, 6), (0.72, 5), (0.96, 3))):
+        for k in range(count):
+            angle = 360 * (k + 0.5 * (row % 2)) / count + 10
+            point, normal = outward(FIR_TREE, height, angle)
+            colour = colours[(k + row * 2) % len(colours)]
+            material = "Gold" if colour == GOLD else "Glossy"
+            baubles.append(ball(0.065, sides=10).at(*(point + normal * 0.2)).paint(colour, material))
+    return [node("Body", star_shape + group(baubles))]
