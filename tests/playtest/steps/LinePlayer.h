@@ -69,7 +69,7 @@ protected:
 private:
     /// Before a line is begun, the style's item for it is picked in the bar.
     bool Ready(Driver& driver, const LineInfo& begun) {
-        const StepDefine* step = state->CurrentStep();
+        const StepDefine* step = state->StepDefine();
         return !step || chooser.Choose(driver, chooser.ItemFor(Preferred(*step, begun)));
     }
 
