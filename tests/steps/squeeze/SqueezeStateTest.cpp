@@ -106,6 +106,37 @@ TEST_F(SqueezeStateTest, HoldingTheBagOnARingPipesItWholeAndTheStepEndsByItself)
     EXPECT_EQ(menu->CompletedStepList().front(), &level->steps[0]);
 }
 
+// The step counts a stripe as covered a little short of its top, so the finger can let go in the frame between the
+// cream reaching that and the run reaching the top; the step must end all the same.
+TEST_F(SqueezeStateTest, LettingGoJustAsTheLastStripeIsCoveredStillEndsTheStep) {
+    LineDefine& stripe = level->steps[0].lines[0];
+    stripe.lineTpye = LineTpye::Vertical;
+    stripe.startPos = {0.f, 0.1f, 1.f};
+    stripe.height = 0.6f;
+    stripe.placementSpacing = 0.f;
+    EnterCreamStep();
+    ASSERT_EQ(squeeze->LineInfos().size(), 1u);
+    dishA->orginSpeed = 0.f;
+    dishA->ResetSpeed();
+    const LineInfo& line = *squeeze->LineInfos().front();
+    SceneObject& cake = dishA->cakeRoot->Object();
+    const Vec3 foot = dishA->cakeRoot->GeneratedObject()->PointToWorld(line.pointList.front());
+    cake.SetLocalEuler(cake.LocalEuler() + Vec3(0.f, SignedAngle({foot.x, 0.f, foot.z}, {0.f, 0.f, -1.f}, axisY), 0.f));
+    PointerEventData pointer = PointerAt({0.f, foot.y + 0.05f, surfaceZ});
+    bag->OnBeginDrag(pointer);
+    bag->OnDrag(pointer);
+    ASSERT_TRUE(StepUntil([this] { return squeeze->IsGenerating(); }, 1.f));
+    const float top = line.totalLength;
+    const auto head = [this] { return squeeze->LineFragments().front()->edgeEndLength(); };
+    ASSERT_TRUE(StepUntil([&] { return head() > top - 0.05f; }, 2.f));
+    // One short frame takes the cream, at a length unit a second, to within the step's tolerance of the top.
+    engine->Step(top - 0.005f - head());
+    ASSERT_GT(head(), top - 0.01f);
+    ASSERT_TRUE(squeeze->IsGenerating()) << "the run has not reached the top yet";
+    bag->OnEndDrag(pointer);
+    EXPECT_TRUE(StepUntil([this] { return Game::GetCurrentState() == step; }, 2.f));
+}
+
 TEST_F(SqueezeStateTest, RestartStopsTheGrowthLetsGoOfTheBagAndForgetsTheCream) {
     EnterCreamStep();
     HoldOnRing(2.f);
