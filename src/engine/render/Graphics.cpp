@@ -307,7 +307,7 @@ void RenderCamera(Camera& camera) {
         return;
     Light::PublishGlobals();
     // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
-    RenderList list;
+    RenderList list(Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()));
     Collect(list, camera);
     const SceneObject& eye = camera.Object();
     list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
