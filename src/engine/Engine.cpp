@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
@@ -78,10 +80,20 @@ void Engine::Step(float seconds) {
         if (finishFrames)
             systems->window->WaitForDevice();
         stopwatch.EndDrawing();
+        NoteFirstFrameOfScene();
     }
     RenderTexture::TrimPool();
-    systems->world.EndFrame();
-    lastFrame = stopwatch.EndFrame();
+    const bool loadedScene = systems->world.EndFrame();
+    lastFrame = stopwatch.EndFrame(loadedScene);
+}
+
+// The times since the start to the first frame and to a scene's first frame are the launch times that players feel.
+void Engine::NoteFirstFrameOfScene() {
+    if (World::SceneName() == lastDrawnScene)
+        return;
+    lastDrawnScene = World::SceneName();
+    Log::Info("the first frame of {} is drawn {:.2f} s after the start", lastDrawnScene,
+              SystemInfo::SecondsSinceProcessStart());
 }
 
 void Engine::StepPhysics() {

@@ -9,6 +9,8 @@ namespace velmora {
 struct FrameTiming {
     float frameMs = 0.f;
     float drawMs = 0.f;
+    /// The frame read or opened a scene: a pause that the player expects, unlike a slow frame in play.
+    bool loadedScene = false;
 
     /// The frame without its drawing.
     float LogicMs() const { return frameMs - drawMs; }
@@ -25,7 +27,9 @@ public:
     }
     void BeginDrawing() { drawStart = Clock::now(); }
     void EndDrawing() { drawing += Clock::now() - drawStart; }
-    FrameTiming EndFrame() const { return {Milliseconds(Clock::now() - frameStart), Milliseconds(drawing)}; }
+    FrameTiming EndFrame(bool loadedScene) const {
+        return {Milliseconds(Clock::now() - frameStart), Milliseconds(drawing), loadedScene};
+    }
 
 private:
     static float Milliseconds(Clock::duration span) { return std::chrono::duration<float, std::milli>(span).count(); }

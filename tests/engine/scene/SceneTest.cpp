@@ -166,6 +166,30 @@ TEST_F(SceneTest, LoadsHappenAtTheFramesEndAndSpareKeptObjects) {
     EXPECT_THAT(TakeCalls(), ElementsAre("new disable", "new destroy", "new create", "new enable"));
 }
 
+TEST_F(SceneTest, TheFramesThatReadOrOpenASceneAreMarkedAsLoads) {
+    WriteContent("Scenes/Next.json", R"({"objects": [{"name": "new"}]})");
+    const auto loading = [this] { return engine->LastFrameTiming().loadedScene; };
+    Step();
+    EXPECT_FALSE(loading());
+    World::LoadScene("Next");
+    Step();
+    EXPECT_TRUE(loading()) << "read and opened at once";
+    Step();
+    EXPECT_FALSE(loading());
+
+    const auto load = World::LoadSceneInBackground("Next");
+    load->allowActivation = false;
+    Step();
+    EXPECT_TRUE(loading()) << "read";
+    Step(3);
+    EXPECT_FALSE(loading()) << "waiting";
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(loading()) << "opened";
+    Step();
+    EXPECT_FALSE(loading());
+}
+
 TEST_F(SceneTest, ABadSceneNamesItsFileAndFieldAndLeavesTheOpenOne) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"objects": [{"name": "a", "Witness": {"others": 3}}]})", "Bad.json: /a.Witness.others: expected a list"},
