@@ -89,7 +89,7 @@ void Engine::Step(float seconds) {
 
 // The times since the start to the first frame and to a scene's first frame are the launch times that players feel.
 void Engine::NoteFirstFrameOfScene() {
-    if (World::SceneName() == lastDrawnScene)
+    if (World::SceneName().empty() || World::SceneName() == lastDrawnScene)
         return;
     lastDrawnScene = World::SceneName();
     Log::Info("the first frame of {} is drawn {:.2f} s after the start", lastDrawnScene,
