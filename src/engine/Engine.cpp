@@ -65,6 +65,8 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     stopwatch.BeginFrame();
+    // Pictures taken between frames belong to none.
+    Graphics::TakeWorkTime();
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
@@ -74,8 +76,8 @@ void Engine::Step(float seconds) {
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
-        stopwatch.BeginDrawing();
         Graphics::RenderFrame();
+        stopwatch.BeginDrawing();
         systems->window->Present();
         if (finishFrames)
             systems->window->WaitForDevice();
@@ -84,6 +86,7 @@ void Engine::Step(float seconds) {
     }
     RenderTexture::TrimPool();
     const bool loadedScene = systems->world.EndFrame();
+    stopwatch.AddDrawing(Graphics::TakeWorkTime());
     lastFrame = stopwatch.EndFrame(loadedScene);
 }
 
