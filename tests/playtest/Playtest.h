@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace velmora {
+struct LevelTemplate;
+} // namespace velmora
+
 namespace velmora::playtest {
 
 class Driver;
@@ -40,6 +44,7 @@ private:
     void PlayOrders(Driver& driver);
     void PlayRandomly(Driver& driver);
     void PrepareSave(int level) const;
+    static void ServeVipsOfTheSlot(const LevelTemplate& asked);
 
     PlayOptions options;
     Path dataFolder;
