@@ -45,10 +45,12 @@ void Driver::StepSeconds(float seconds) {
 }
 
 void Driver::Book() {
+    const FrameTiming& timing = application.GetEngine().LastFrameTiming();
+    const bool load = std::exchange(loadedScene, timing.loadedScene) || timing.loadedScene;
     const bool inRoom = World::SceneName() == roomScene;
     FrameRecord* record = inRoom ? &report.room : currentLevel ? &currentLevel->frames : nullptr;
     if (record)
-        record->Add(application.GetEngine().LastFrameTiming(), Graphics::LastFrame());
+        record->Add(timing, Graphics::LastFrame(), load);
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view awaited) {

@@ -72,6 +72,7 @@ private:
     std::mt19937 chance;
     LevelRecord* currentLevel = nullptr;
     int framesRun = 0;
+    bool loadedScene = false; ///< The last frame did, so that this one is the new scene's first.
 };
 
 } // namespace velmora::playtest
