@@ -11,6 +11,7 @@
 namespace velmora::playtest {
 
 class Driver;
+class RoomPlayer;
 
 /// One run of the automatic player: the real game started as the game's program starts it, without a window, on the
 /// fixed clock, played through pointer events alone as the options ask, and summed up in the report. It says on
@@ -38,7 +39,7 @@ public:
 private:
     void Play(Driver& driver);
     void PlayOrders(Driver& driver);
-    void PlayRandomly(Driver& driver);
+    void PlayRandomly(Driver& driver, RoomPlayer& room);
     void PrepareSave(int level) const;
 
     PlayOptions options;
