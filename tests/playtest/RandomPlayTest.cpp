@@ -25,7 +25,9 @@ struct RandomStart {
 };
 
 constexpr const char* defaults = "{}";
-constexpr const char* adverts = R"({"adverts": {"rewarded": true, "interstitial": true}})";
+constexpr const char* adverts = R"({"adverts": {"rewarded": true, "interstitial": true, "banner": true}})";
+/// The automatic player's paint can starts low on the cake, where the item bar lies once the banner has raised it.
+constexpr const char* interstitials = R"({"adverts": {"rewarded": true, "interstitial": true}})";
 constexpr const char* offline = R"({"device": {"network": "offline"}})";
 constexpr const char* consent = R"({"device": {"consent": "10"}})";
 
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RandomStart{"RoomOffline", 0, 0, offline, 3}, RandomStart{"ConsentScene", 0, 0, consent, 4},
                     RandomStart{"Shape", 1005, 0, defaults, 5}, RandomStart{"Cream", 1001, 0, adverts, 6},
                     RandomStart{"Placement", 1006, 0, offline, 7}, RandomStart{"Sprinkle", 1004, 1, consent, 8},
-                    RandomStart{"Paint", 1011, 0, adverts, 9}, RandomStart{"Stencil", 1026, 0, offline, 10}),
+                    RandomStart{"Paint", 1011, 0, interstitials, 9}, RandomStart{"Stencil", 1026, 0, offline, 10}),
     [](const testing::TestParamInfo<RandomStart>& info) { return std::string(info.param.name); });
 
 // A million frames of random play, asked for by hand, once stopped short as a stuck run.
