@@ -32,6 +32,19 @@ Vec2 ScreenOfMarker(SceneObject& image, std::string_view marker, Camera& cam) {
     return corner ? Vec2(cam.WorldToScreenPoint(corner->Position())) : Vec2();
 }
 
+// A root canvas covers the screen, also before its first layout, when its rectangle is still missing or empty.
+Vec2 CanvasSize(Canvas& canvas) {
+    if (canvas.IsRoot())
+        return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / canvas.ScaleFactor();
+    const RectTransform* rect = canvas.Object().Get<RectTransform>();
+    return rect ? rect->Size() : Vec2(0.f);
+}
+
+/// An empty extent places at its start edge rather than at no number at all.
+float Fraction(float offset, float extent) {
+    return extent > 0.f ? offset / extent : 0.f;
+}
+
 } // namespace
 
 void GameUtil::SmoothPlayParticle(ParticleSystem& particle) {
@@ -133,11 +146,14 @@ void GameUtil::HideCrossPromoView() {
 // Both coordinates are measured from the canvas's left and bottom edges, whatever edge the image is anchored to.
 GameUtil::CrossPlacement GameUtil::PlaceCrossPromoView(UiImage& image, Canvas& canvas, Camera& cam,
                                                        CrossHorizontalType xtype, CrossVerticalType ytype) {
-    const Vec2 size = canvas.Object().Get<RectTransform>()->Size();
+    const Vec2 size = CanvasSize(canvas);
     const Vec2 anchored = image.Rect().AnchoredPosition();
     const float left = xtype == CrossHorizontalType::Left ? 0.f : xtype == CrossHorizontalType::Middle ? 0.5f : 1.f;
     const float bottom = ytype == CrossVerticalType::Bottom ? 0.f : ytype == CrossVerticalType::Middle ? 0.5f : 1.f;
-    return Measure(image.Object(), cam, (size.x * left + anchored.x) / size.x, (size.y * bottom + anchored.y) / size.y);
+    // The markers are where the camera that draws the canvas sees them; another camera would put them anywhere.
+    Camera* viewer = canvas.ViewingCamera();
+    return Measure(image.Object(), viewer ? *viewer : cam, Fraction(size.x * left + anchored.x, size.x),
+                   Fraction(size.y * bottom + anchored.y, size.y));
 }
 
 GameUtil::CrossPlacement GameUtil::Measure(SceneObject& image, Camera& cam, float x, float y) {

@@ -14,10 +14,6 @@ namespace {
 constexpr float fullTurn = 360.f;
 constexpr float halfTurn = 180.f;
 
-float SignedYaw(float degrees) {
-    return degrees > halfTurn ? degrees - fullTurn : degrees;
-}
-
 } // namespace
 
 void CameraControl::Describe(Fields& fields) {
@@ -120,7 +116,11 @@ void CameraControl::UpdateCameraPosition() {
 }
 
 float CameraControl::CameraYaw() const {
-    return SignedYaw(mArtCamera->WorldEuler().y);
+    return CheckAngle(mArtCamera->WorldEuler().y);
+}
+
+float CameraControl::CheckAngle(float value) {
+    return value > halfTurn ? value - fullTurn : value;
 }
 
 void CameraControl::MoveCameraCenter(Vec2 delta) {

@@ -73,6 +73,8 @@ private:
     void ScaleAndRotateCamera();
     void RestartDrag();
     float CameraYaw() const;
+    /// An angle of (−180, 540) in (−180, 180].
+    static float CheckAngle(float value);
     void StopTurning();
 
     int oldTouchCount = 0;

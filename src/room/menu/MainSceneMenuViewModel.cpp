@@ -68,6 +68,8 @@ void MainSceneMenuViewModel::Describe(Fields& fields) {
 
 void MainSceneMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("NormalLevelBubbleImage", [this] { return AssetRef<Asset>(normalLevelBubbleImage); });
+    properties.Write("NormalLevelBubbleImage",
+                     [this](AssetRef<Texture> picture) { SetBubbleImage(std::move(picture)); });
     properties.Read("ShowBubbleImage", [this] { return showBubbleImage; });
     properties.Write("ShowBubbleImage", [this](bool show) { SetShowBubbleImage(show); });
     properties.Read("ShowBubbleImageTrigger", [this] { return static_cast<Tracked*>(&showBubbleImageTrigger); });
@@ -256,13 +258,17 @@ void MainSceneMenuViewModel::BuildClick() {
 }
 
 void MainSceneMenuViewModel::StartGame() {
-    LeaveForLevel(nextLevelKey, normalCharacterKey);
+    LeaveRoom();
+    LoadLevel(nextLevelKey, normalCharacterKey);
 }
 
-void MainSceneMenuViewModel::LeaveForLevel(int level, const std::string& character) {
+void MainSceneMenuViewModel::LeaveRoom() {
     TopGdprTips::RemoveOutGameLevelEnd();
     GameUtil::HideCrossPromoView();
     openedJXGame = false;
+}
+
+void MainSceneMenuViewModel::LoadLevel(int level, const std::string& character) {
     dataManager->SetCurrentLevelKey(level);
     dataManager->SetCurrentCharacterKey(character);
     LevelLoaderManager::LoadScene(cakeScene);
@@ -286,8 +292,9 @@ void MainSceneMenuViewModel::GetVIPLevelClick() {
 void MainSceneMenuViewModel::OnVIPAdvertClosed(bool reward) {
     if (!reward)
         return;
+    LeaveRoom();
     dataManager->SetVIPInvalid(vipLevelKey);
-    LeaveForLevel(vipLevelKey, vipCharacterKey);
+    LoadLevel(vipLevelKey, vipCharacterKey);
 }
 
 void MainSceneMenuViewModel::SkipVIPClick() {
@@ -329,7 +336,11 @@ Routine MainSceneMenuViewModel::LoadLevelTargetBubble(int level) {
         co_return;
     co_await bubbleCakeRoot->GenerateCake(define, true);
     if (bubbleGet)
-        normalLevelBubbleImage = bubbleGet->SaveImageCustomSize2D(bubblePictureSize, bubblePictureSize);
+        SetBubbleImage(bubbleGet->SaveImageCustomSize2D(bubblePictureSize, bubblePictureSize));
+}
+
+void MainSceneMenuViewModel::SetBubbleImage(AssetRef<Texture> picture) {
+    normalLevelBubbleImage = std::move(picture);
     Announce("NormalLevelBubbleImage");
 }
 

@@ -95,7 +95,10 @@ private:
     void GetVIPLevelClick();
     void OnVIPAdvertClosed(bool reward);
     void SkipVIPClick();
-    void LeaveForLevel(int level, const std::string& character);
+    /// What goes before any scene load from this menu: the consent banner's action and the cross-promotion view.
+    void LeaveRoom();
+    void LoadLevel(int level, const std::string& character);
+    void SetBubbleImage(AssetRef<Texture> picture);
     void SetMarker(Component* marker);
     void Instance_OnStateChangedEvent();
     Routine DelayEnableInput(float seconds);

@@ -113,7 +113,6 @@ void DebugViewModel::DebugLevel() {
     LevelLoaderManager::LoadScene(roomScene);
 }
 
-// The coins are booked at once; the coin burst that shows them flying belongs to the coin counter.
 void DebugViewModel::DebugAddCoin() {
     const std::optional<int> coins = ReadNumber(debugAddCoinCount);
     if (!coins)

@@ -2,7 +2,10 @@
 
 #include "cake/body/CakeRoot.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Tweens.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "framework/helpers/GameUtil.h"
 #include "framework/screens/ScreenManager.h"
 
@@ -15,11 +18,35 @@ void VIPLevelChooseView::Describe(Fields& fields) {
     fields("lightTrans", lightTrans);
     fields("popupContent", popupContent);
     fields("cakeBaseScale", cakeBaseScale);
+    fields("stageCamera", stageCamera);
+    fields("cakeImage", cakeImage);
+}
+
+void VIPLevelChooseView::OnDestroy() {
+    if (stageCamera && stageCamera->targetTexture == stageTexture)
+        stageCamera->targetTexture = nullptr;
+}
+
+void VIPLevelChooseView::ShowStage(bool show) {
+    if (!stageCamera)
+        return;
+    if (show && !stageTexture) {
+        stageTexture = RenderTexture::Create({.width = stagePixels,
+                                              .height = stagePixels,
+                                              .format = TextureFormat::Rgba8,
+                                              .depth = true,
+                                              .antiAliasing = 4});
+        stageCamera->targetTexture = stageTexture;
+        if (cakeImage)
+            cakeImage->SetTexture(stageTexture);
+    }
+    stageCamera->SetEnabled(show);
 }
 
 Routine VIPLevelChooseView::Init(AssetRef<LevelDefineAsset> levelDefineAsset) {
     if (popupContent)
         popupContent->SetLocalScale(0.f);
+    ShowStage(true);
     co_await CreateCakeAndUIEffect(levelDefineAsset);
     ContentAnim(true, {}, GameUtil::IsPad() ? padContentScale : 1.f);
 }
@@ -39,17 +66,20 @@ Routine VIPLevelChooseView::CreateCakeAndUIEffect(AssetRef<LevelDefineAsset> lev
                 next->SetActive(true);
         }).InUnscaledTime();
     }
-    if (!cake)
-        co_return;
-    SceneObject& turned = cake->Object();
-    if (SceneObject* holder = turned.Parent())
-        holder->SetLocalScale(GameUtil::IsPad() ? padCakeScale
-                                                : CakeScaleFor(static_cast<float>(Screen::Width()),
-                                                               static_cast<float>(Screen::Height())));
-    Tweens::SpinInWorld(turned, {0.f, 360.f, 0.f}, cakeTurnSeconds).WithEase(Ease::Linear).WithLoops(Tween::forever);
+    if (cake) {
+        SceneObject& turned = cake->Object();
+        if (SceneObject* holder = turned.Parent())
+            holder->SetLocalScale(GameUtil::IsPad() ? padCakeScale
+                                                    : CakeScaleFor(static_cast<float>(Screen::Width()),
+                                                                   static_cast<float>(Screen::Height())));
+        Tweens::SpinInWorld(turned, {0.f, 360.f, 0.f}, cakeTurnSeconds)
+            .WithEase(Ease::Linear)
+            .WithLoops(Tween::forever);
+    }
     if (lightTrans)
         Tweens::Spin(*lightTrans, {0.f, 0.f, 360.f}, lightTurnSeconds).WithEase(Ease::Linear).WithLoops(Tween::forever);
-    co_await cake->GenerateCake(levelDefineAsset, true);
+    if (cake)
+        co_await cake->GenerateCake(levelDefineAsset, true);
 }
 
 void VIPLevelChooseView::StartWiggle() {
@@ -82,6 +112,7 @@ void VIPLevelChooseView::ClosePanel() {
         [view] {
             if (!view)
                 return;
+            view->ShowStage(false);
             for (const Ref<SceneObject>& turning :
                  {view->lightTrans, view->cake ? Ref<SceneObject>(&view->cake->Object()) : Ref<SceneObject>(),
                   view->GetVIPLevelBtnTrans})

@@ -8,10 +8,15 @@
 namespace velmora {
 
 class CakeRoot;
+class Camera;
 class LevelDefineAsset;
+class RawImage;
+class RenderTexture;
 
 /// Presents a VIP level: the finished cake turning before a turning light, a wiggling button to get the level and a
-/// Next button that comes after a few seconds. It lives on the popup, as long as its scene.
+/// Next button that comes after a few seconds. The cake stands on a stage of its own, far from the shop, whose camera
+/// draws into `cakeImage` from the presentation until the popup has closed. It lives on the popup, as long as its
+/// scene.
 class VIPLevelChooseView final : public Component {
 public:
     static constexpr const char* panelName = "VIPLevelChoosePanel";
@@ -35,6 +40,12 @@ public:
     Ref<SceneObject> lightTrans;
     Ref<SceneObject> popupContent;
     float cakeBaseScale = 220.f;
+    /// Draws the stage into the popup's `cakeImage`.
+    Ref<Camera> stageCamera;
+    Ref<RawImage> cakeImage;
+
+protected:
+    void OnDestroy() override;
 
 private:
     static constexpr float wiggleDegrees = 5.f;
@@ -48,7 +59,12 @@ private:
     static constexpr float referenceAspect = 1.3333334f;
     static constexpr float tallShrink = 0.9f;
 
+    static constexpr int stagePixels = 768;
+
     void StartWiggle();
+    void ShowStage(bool show);
+
+    AssetRef<RenderTexture> stageTexture;
 };
 
 } // namespace velmora

@@ -1,8 +1,11 @@
 #include "framework/helpers/GameUtil.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/graphics/UiImage.h"
+#include "engine/ui/layout/Canvas.h"
 #include "framework/native/QVUtils.h"
 #include "framework/sound/Voice.h"
 #include "services/cross/CrossPromoView.h"
@@ -124,6 +127,37 @@ TEST_F(GameUtilTest, TheCrossPromotionViewShowsOnlyWhenReady) {
     GameUtil::HideCrossPromoView();
     CrossPromoView::makeImplementation = {};
     EXPECT_EQ(calls, (std::vector<std::string>{"show 0.5 0.25 100 50 -10", "hide"}));
+}
+
+// The marker stands 100 units left of the right edge and 240 above the middle, on a screen of 540 x 960 pixels that a
+// root canvas 1080 units wide covers: 1920 units high. A camera that does not draw the canvas measures nothing.
+TEST_F(GameUtilTest, TheCrossPromotionViewIsPlacedOverItsMarkerWhateverTheCanvasLayoutSoFar) {
+    constexpr const char* marked = R"({"name": "Marker", "RectTransform": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
+        "sizeDelta": [170, 170], "anchoredPosition": [-100, 240]}, "UiImage": {}, "children": [
+        {"name": "a", "RectTransform": {"anchorMin": [0, 1], "anchorMax": [0, 1]}},
+        {"name": "b", "RectTransform": {"anchorMin": [1, 1], "anchorMax": [1, 1]}},
+        {"name": "c", "RectTransform": {"anchorMin": [0, 0], "anchorMax": [0, 0]}}]})";
+    Camera& elsewhere =
+        *Spawn(R"({"name": "Eye", "position": [0, -60, 0], "Camera": {"orthographic": true}})").Get<Camera>();
+    for (const char* canvasJson :
+         {R"({"name": "Bare", "Canvas": {}})", R"({"name": "Empty", "RectTransform": {}, "Canvas": {}})"}) {
+        SceneObject& canvasObject = Spawn(canvasJson);
+        UiImage& image = *Spawn(marked, &canvasObject).Get<UiImage>();
+        Canvas& canvas = *canvasObject.Get<Canvas>();
+        const auto place = [&] {
+            return GameUtil::PlaceCrossPromoView(image, canvas, elsewhere, GameUtil::CrossHorizontalType::Right,
+                                                 GameUtil::CrossVerticalType::Middle);
+        };
+        const GameUtil::CrossPlacement early = place();
+        EXPECT_FLOAT_EQ(early.x, 980.f / 1080.f) << canvasObject.name;
+        EXPECT_FLOAT_EQ(early.y, 1200.f / 1920.f) << canvasObject.name;
+        Canvas::UpdateAll();
+        const GameUtil::CrossPlacement laidOut = place();
+        EXPECT_FLOAT_EQ(laidOut.x, early.x) << canvasObject.name;
+        EXPECT_NEAR(laidOut.width, 85.f, 0.5f) << canvasObject.name;
+        EXPECT_NEAR(laidOut.height, 85.f, 0.5f) << canvasObject.name;
+        canvasObject.DestroyNow();
+    }
 }
 
 } // namespace

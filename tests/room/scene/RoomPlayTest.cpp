@@ -1,10 +1,15 @@
+#include "desktop/DesktopCard.h"
 #include "desktop/DesktopLibrary.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/ui/graphics/UiImage.h"
 #include "engine/ui/layout/Canvas.h"
 #include "engine/ui/layout/RectTransform.h"
+#include "flow/items/UnlockManager.h"
 #include "flow/levels/DataManager.h"
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
@@ -145,6 +150,92 @@ TEST_F(RoomPlayTest, AfterADayLevelTheShopSellsFurnitureForCoinsAndForAVideoAndK
     EXPECT_EQ(FurnitureIn(watched), 1);
 }
 
+// Taps as fast as a player's fingers on the offers, on the video card and on its close, from the moment the panel
+// starts to open: presses and releases in one frame or across frames, two fingers at once. Every piece that is paid
+// for stands once in its slot, and the panel and the record keep the same three offers.
+TEST_F(RoomPlayTest, RapidTapsOnTheOffersBuyEachPieceOnceAndKeepTheRecordInStep) {
+    constexpr int startCoins = 20000;
+    Player().playerData()->coins = startCoins;
+    Player().playerData()->currentLevel = 1003;
+    Data().SetCurrentLevelKey(1002);
+    Data().SetCurrentGameStateType(GameStateType::Finish);
+    World::LoadScene("FitmentScene");
+    Step(2);
+    Random::Seed(7);
+    const auto screenOf = [](SceneObject& target) {
+        Canvas::UpdateAll();
+        return WorldToScreenPoint(RectOf(target), target.Position());
+    };
+    const auto anyOffer = [&]() -> SceneObject* {
+        BuildChooseViewModel* panel = BuildChooseViewModel::Instance();
+        if (!panel || panel->BuildToolList().Count() == 0)
+            return nullptr;
+        const BuildToolModel& offer = panel->BuildToolList()[Random::Range(0, panel->BuildToolList().Count())];
+        return World::Find(fmt::format("{}/{}", offersPath, offer.NameableName()));
+    };
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        SceneObject* target = anyOffer();
+        if (DesktopCard* card = companion->Card(); card && Random::Range(0, 3) == 0)
+            target = Random::Range(0, 2) == 0 ? card->Object().Find("Content/Close") : &card->Object();
+        if (!target || !target->IsActive()) {
+            Step();
+            continue;
+        }
+        const Vec2 where = screenOf(*target);
+        switch (Random::Range(0, 4)) {
+        case 0:
+            Input::InjectPointerDown(0, where);
+            Input::InjectPointerUp(0, where);
+            break;
+        case 1:
+            Input::InjectPointerDown(0, where);
+            Step();
+            Input::InjectPointerUp(0, where);
+            break;
+        case 2:
+            if (SceneObject* other = anyOffer()) {
+                const Vec2 second = screenOf(*other);
+                Input::InjectPointerDown(0, where);
+                Input::InjectPointerDown(1, second);
+                Step();
+                Input::InjectPointerUp(0, where);
+                Input::InjectPointerUp(1, second);
+            }
+            break;
+        default: break;
+        }
+        Step();
+    }
+    StepSeconds(5.f);
+
+    BuildChooseViewModel& panel = *BuildChooseViewModel::Instance();
+    const PlayerDataAsset& record = *Player().playerData();
+    ASSERT_EQ(panel.BuildToolList().Count(), 3);
+    ASSERT_EQ(record.buildChooseKey.size(), 3u);
+    ASSERT_EQ(record.buildChooseState.size(), 3u);
+    for (int at = 0; at < 3; ++at) {
+        EXPECT_EQ(record.buildChooseKey[static_cast<size_t>(at)], panel.BuildToolList()[at].Key()) << at;
+        EXPECT_EQ(record.buildChooseState[static_cast<size_t>(at)], static_cast<int>(panel.BuildToolList()[at].State()))
+            << at;
+    }
+    int placed = 0;
+    int paid = 0;
+    for (const BuildTemplate& row : BuildTemplate::Dic()) {
+        const ScrollItemTemplate* item = ScrollItemTemplate::Tem(row.ItemID);
+        ASSERT_NE(item, nullptr);
+        const int pieces = FurnitureIn(item->Type);
+        EXPECT_LE(pieces, 1) << row.key << " stands in its slot once";
+        if (UnlockManager::Instance().IsUnlock(row.key)) {
+            EXPECT_EQ(pieces, 1) << row.key << " was had, so it stands";
+            ++placed;
+            paid += item->Costed;
+        }
+    }
+    EXPECT_GT(placed, 3) << "the taps bought something";
+    EXPECT_GE(Player().GetCoins(), startCoins - paid) << "nothing was paid twice";
+    EXPECT_LT(Player().GetCoins(), startCoins);
+}
+
 TEST_F(RoomPlayTest, StartIsBuildModesOnlyWayOutAndShowsAfterAWhile) {
     EnterShop(1003, 1002);
     ASSERT_EQ(Menu().Mode(), MainSceneState::build);
@@ -220,10 +311,16 @@ TEST_F(RoomPlayTest, TheVipPopupShowsItsCakeAndAVideoTakesItsLevelWhenACallerOpe
     EXPECT_TRUE(content.IsActive());
     EXPECT_FALSE(content.Find("Next")->IsActiveSelf()) << "Next comes after a while";
     ASSERT_TRUE(StepUntil([&] { return content.Find("Next")->IsActiveSelf(); }, 4.f));
+    Camera& stage = *World::Find("VipStage/StageCamera")->Get<Camera>();
+    EXPECT_TRUE(stage.IsEnabled()) << "the cake's stage is drawn while the popup is open";
+    ASSERT_TRUE(stage.targetTexture);
+    EXPECT_EQ(content.Find("CakeImage")->Get<RawImage>()->GetTexture().Get(), stage.targetTexture.Get());
+    EXPECT_GT(World::Find("VipStage/Mount/CakeHolder/Cake")->Children().size(), 0u) << "the cake is built";
     Keep("room-vip-popup");
     Tap("Canvas/VIPLevelChoosePanel/Content/GetVIPLevel");
     ASSERT_TRUE(StepUntil([] { return Data().CurrentLevelKey() == 2001; }, 8.f));
     EXPECT_FALSE(Data().VIPValid(2001));
+    ASSERT_TRUE(StepUntil([&] { return !stage.IsEnabled(); }, 2.f)) << "closing lets the stage rest";
 }
 
 TEST_F(RoomPlayTest, TheDebugPanelOpensItsContentAndItsCoinsFlyToTheCounter) {
