@@ -85,8 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RandomStart{"Room", 0, 0, defaults, 1}, RandomStart{"RoomWithAdverts", 0, 0, adverts, 2},
                     RandomStart{"RoomOffline", 0, 0, offline, 3}, RandomStart{"ConsentScene", 0, 0, consent, 4},
                     RandomStart{"Shape", 1005, 0, defaults, 5}, RandomStart{"Cream", 1001, 0, adverts, 6},
-                    RandomStart{"Placement", 1006, 0, offline, 7}, RandomStart{"Sprinkle", 1004, 1, consent, 8},
-                    RandomStart{"Paint", 1011, 0, interstitials, 9}, RandomStart{"Stencil", 1026, 0, offline, 10}),
+                    RandomStart{"Placement", 1006, 0, consent, 7}, RandomStart{"Sprinkle", 1004, 1, offline, 8},
+                    RandomStart{"Paint", 1011, 0, interstitials, 9}, RandomStart{"Stencil", 1026, 0, offline, 10},
+                    RandomStart{"RoomAnotherSeed", 0, 0, defaults, 11},
+                    RandomStart{"ConsentSceneAnotherSeed", 0, 0, consent, 12}),
     [](const testing::TestParamInfo<RandomStart>& info) { return std::string(info.param.name); });
 
 // A million frames of random play, asked for by hand, once stopped short as a stuck run.
