@@ -4,6 +4,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/RandomPlayer.h"
 #include "playtest/RoomPlayer.h"
+#include "services/consent/Gdpr.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,11 @@ TEST_P(RandomPlayTest, RandomPressesBreakNothingAndAnOrderIsStillFinishedAfterwa
         };
     ASSERT_EQ(shaken.Run(), 0) << shaken.Problem();
     EXPECT_TRUE(shaken.GetReport().errors.empty()) << shaken.GetReport().errors.front();
+    if (start.settings == consent) {
+        const auto preferences = ReadFile(folder / "data" / "preferences.json");
+        ASSERT_TRUE(preferences);
+        EXPECT_EQ(ParseJson(*preferences).value(std::string(Gdpr::IsEUName), 0), 1) << "the consent scene was shown";
+    }
 
     Playtest after(Options(PlayStyle::Best));
     ASSERT_EQ(after.Run(), 0) << after.Problem();

@@ -6,6 +6,7 @@
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "playtest/Driver.h"
+#include "services/consent/Gdpr.h"
 #include "tables/LevelTemplate.h"
 
 #include <array>
@@ -17,7 +18,6 @@ constexpr const char* vipWatch = "Canvas/MainSceneMenu/VipCard/Watch";
 constexpr const char* vipSkip = "Canvas/MainSceneMenu/VipCard/Skip";
 constexpr const char* buildStart = "Canvas/BuildChoosePanel/Start";
 constexpr const char* guestStart = "Canvas/MainSceneMenu/Start";
-constexpr std::string_view consentScene = "GDPR";
 /// Each page's own button for agreeing to all, and moving on.
 constexpr std::array consentAccepts{"canvas/GDPR/bg/page1/card/accept", "canvas/GDPR/bg/page2/card/accept",
                                     "canvas/GDPR/bg/page3/card/accept", "canvas/GDPR/bg/page4/card/update"};
@@ -48,7 +48,7 @@ std::optional<Vec2> RoomPlayer::WayOn() {
 }
 
 std::optional<Vec2> RoomPlayer::ConsentAccept() {
-    if (World::SceneName() != consentScene)
+    if (World::SceneName() != Gdpr::sceneName)
         return std::nullopt;
     for (const char* accept : consentAccepts)
         if (const std::optional<Vec2> point = Reachable(accept))
