@@ -36,7 +36,8 @@ THEMES = {
     "IceCream": [["#FFD3E0", "#FFF2C9"], ["#C9F0E0", "#FFE3EE"], ["#F3D6B0", "#FFF6E9"]],
     "Watermelon": [["#FF5F73", "#FF7F8C"], ["#6CC66A", "#3E9E4E"], ["#F6FFE9", "#D9F5C0"]],
     "WatermelonSeedse": [["#3A2A2A"], ["#8A5230"], ["#FFF6E0"]],
-    "Leopard": [["#E9B36A", "#8A5A32"], ["#C9D6E3", "#3F4A5A"], ["#FFC9D9", "#7A4A5A"]],
+    # Sprayed through the leopard stencil: dark and solid, so that each cut-out rosette comes out whole.
+    "Leopard": [["#6E4528", "#8A5A32"], ["#3F4A5A", "#56647A"], ["#7A4A5A", "#945D70"]],
     "Starrysky": [["#2C3A7A", "#4B3C8E", "#FFE27A"]],
     "StarrySky": [["#5A2E7A", "#C44E8E", "#FFF1A8"]],
     "Pinkching": [["#FF8FB1", "#4FC9C0"], ["#FFB0C8", "#6ED8CF"]],
@@ -50,8 +51,8 @@ THEMES = {
 
 SPARKLE = "Particles/Sparkle"
 PATTERN_SIZE = 256
-# Paints that spray a picture: spots and seeds on clear, so the cake shows between them, and a night sky.
-PATTERNS = {"Leopard": "spots", "WatermelonSeedse": "seeds", "Starrysky": "sky", "StarrySky": "sky"}
+# Paints that spray a picture: seeds on clear, so the cake shows between them, and a night sky.
+PATTERNS = {"WatermelonSeedse": "seeds", "Starrysky": "sky", "StarrySky": "sky"}
 PIECES = {
     "pink": "SprinklePink", "mint": "SprinkleMint", "butter": "SprinkleButter", "sky": "SprinkleSky",
     "lavender": "SprinkleLavender", "pearl": "Pearl", "gold": "GoldPearl", "star": "StarButter",
@@ -195,13 +196,9 @@ def draw_pattern(kind, colours, seed):
     if kind == "sky":
         for y in range(PATTERN_SIZE):
             draw.line([(0, y), (PATTERN_SIZE, y)], fill=to_rgba(mix_hex(colours[0], colours[1], y / PATTERN_SIZE)))
-    for _ in range({"spots": 26, "seeds": 34, "sky": 60}[kind]):
+    for _ in range({"seeds": 34, "sky": 60}[kind]):
         x, y = rng.uniform(0, PATTERN_SIZE), rng.uniform(0, PATTERN_SIZE)
-        if kind == "spots":
-            r = rng.uniform(9, 16)
-            draw.ellipse([x - r, y - r * 0.8, x + r, y + r * 0.8], fill=to_rgba(colours[-1]))
-            draw.ellipse([x - r * 0.55, y - r * 0.4, x + r * 0.55, y + r * 0.4], fill=to_rgba(colours[0]))
-        elif kind == "seeds":
+        if kind == "seeds":
             angle = rng.uniform(0, math.pi)
             dx, dy = 7 * math.cos(angle), 7 * math.sin(angle)
             draw.ellipse([x - 5, y - 5, x + 5, y + 5], fill=to_rgba(colours[0]))

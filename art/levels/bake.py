@@ -16,6 +16,9 @@ CROWNED_STAND, CROWN, CROWN_MOUNT = "Prefabs/CakeStandTopper", "Models/Rewards/C
 # The decoration popup shows the crown at a thousand times this scale, in the units of its interface: the crown, about
 # 1.05 tall from its pick's end, then fills about 440 of them, lowered so that its middle is at the preview's centre.
 CROWN_PREVIEW = {"smallDecorateScale": 0.42, "smallDecorateOffset": [0, -170, 0], "smallDecorateRotate": [15, 0, 0]}
+# Cakes that wear their theme as a model: eyes, a hat or a stalk made in art/models/toppers.py to fit these outlines,
+# on a stand of their own that carries it from the first step, so the order picture shows it too.
+TOPPER_STAND, TOPPER_MOUNT = "Prefabs/CakeStand{}", "Topper"
 STAR = "DefineData/Sections/StarNozzle"
 TWIST, WAVE, SHELL = "DefineData/Segments/StarTwist", "DefineData/Segments/Wave", "DefineData/Segments/Shell"
 # The decoration that a placement step lays, by the family in its items' keys.
@@ -71,6 +74,23 @@ def cone(bottom, tip, top):
 
 def barrel(radius, top, bulge=0.1):
     return lathe(lambda s: radius - bulge + bulge * math.sin(math.pi * s), top)
+
+
+MUSHROOM = [[0.25, 1.0], [0.55, 0.95], [0.8, 0.85], [0.9, 0.725], [0.6, 0.65], [0.35, 0.6], [0.35, 0.1],
+            [0.45, 0.0]]
+# A knob for the hat to sit over, a round head and a rounder body.
+SNOWMAN = [[0.24, 1.3], [0.24, 1.225], [0.36, 1.2], [0.45, 1.15], [0.5, 1.075], [0.49, 1.0], [0.42, 0.925],
+           [0.36, 0.9], [0.62, 0.825], [0.78, 0.7], [0.82, 0.55], [0.79, 0.4], [0.7, 0.25], [0.55, 0.1], [0.45, 0.0]]
+MONSTER = [[0.5, 1.1], [0.75, 1.025], [0.85, 0.85], [0.7, 0.7], [0.85, 0.55], [0.85, 0.2], [0.7, 0.0]]
+PUMPKIN = [[0.1, 0.9], [0.1, 0.8], [0.45, 0.775]] + barrel(0.9, 0.75, 0.15)
+KITTY = dome(0.8, 0.85, 0.5)
+IGLOO = dome(0.85, 0.95, 0.3)
+ICE_CREAM = [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25], [0.2, 0.0]]
+CACTUS = barrel(0.75, 1.2, 0.1)
+WATERMELON = dome(0.85, 0.75, 0.2)
+BURGER = [[0.3, 0.95], [0.6, 0.9], [0.8, 0.775], [0.85, 0.625], [0.85, 0.525], [0.8, 0.45], [0.85, 0.375], [0.85, 0.1],
+          [0.8, 0.0]]
+FIR_TREE = cone(0.85, 0.15, 1.3)
 
 
 def icing(colour, gloss=0.55):
@@ -209,6 +229,16 @@ def crowned(design):
     return design
 
 
+def topped(design, name):
+    """The design on a stand that carries the topper Models/Toppers/<name>, made to fit its target outline."""
+    path, level_file = design
+    stand = TOPPER_STAND.format(name)
+    level_file["modelPrefab"] = stand
+    write(f"{stand}.json", {"name": f"CakeStand{name}", "template": STAND, "children": [
+        {"name": TOPPER_MOUNT, "template": f"Models/Toppers/{name}"}]})
+    return design
+
+
 def designs():
     return [
         level("1003", "B_Level_03", drum(0.9, 0.9), soft_drum(0.8, 0.9, 0.075), [0.45], "#FFF6E9",
@@ -245,24 +275,24 @@ def designs():
               [shape(), place(["Floret_Pink_01", "Floret_Beige_01", "Floret_Purple_01"], 0, 1.2,
                               ring(0.1, 0.1, 0.04, spacing=0.15), ring(0.45, 0.1, 0.04, spacing=0.15),
                               ring(0.8, 0.1, 0.04, spacing=0.15, linePreferredIndex=[prefer(1, 0)]))]),
-        level("1011", "Level_11", [[0.1, 0.9], [0.1, 0.8], [0.45, 0.775]] + barrel(0.9, 0.75, 0.15), None, [0.775],
-              "#FFC98A", ["#FFC98A", "#6FB84E"], "#E4EAFB",
-              [paint(["Paint_S_Pumpkin_01", "Paint_S_Pumpkin_02", "Paint_S_Pumpkin_03"], 0)]),
-        level("1012", "Level_12", drum(0.9, 1.1),
-              [[0.3, 1.1], [0.55, 1.05], [0.7, 0.95], [0.75, 0.8], [0.65, 0.7], [0.45, 0.5], [0.3, 0.25],
-               [0.2, 0.0]], [0.7], "#FFF2C9", [("#E8B27A", "#F3CF96"), "#FFD3E0"], "#E0F4F7",
-              [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
-               sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
-        level("1013", "Level_13", drum(0.9, 0.85), dome(0.8, 0.85, 0.5), [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
-              [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 2.4,
-                              ring(0.05, 0.1, 0.04, spacing=0.18))]),
+        topped(level("1011", "Level_11", PUMPKIN, None, [0.775], "#FFC98A", ["#FFC98A", "#6FB84E"], "#E4EAFB",
+                     [paint(["Paint_S_Pumpkin_01", "Paint_S_Pumpkin_02", "Paint_S_Pumpkin_03"], 0)]), "Pumpkin"),
+        topped(level("1012", "Level_12", drum(0.9, 1.1), ICE_CREAM, [0.7], "#FFF2C9",
+                     [("#E8B27A", "#F3CF96"), "#FFD3E0"], "#E0F4F7",
+                     [shape(), paint(["Paint_S_IceCream_01", "Paint_S_IceCream_02", "Paint_S_IceCream_03"], 1),
+                      sprinkle(["Sugar_Raspberry_01", "Sugar_Pearl_02", "Sugar_Marshmallow_Pink_01"], 0, top=True)]),
+               "IceCream"),
+        topped(level("1013", "Level_13", drum(0.9, 0.85), KITTY, [], "#FFFFFF", ["#FFFFFF"], "#FFE9D6",
+                     [shape(), place(["Catears_Green_03", "Catears_Purple_02", "CatEars_Pink_02"], 1, 2.4,
+                                     ring(0.05, 0.1, 0.04, spacing=0.18))]), "Kitty"),
         level("1014", "Level_14", drum(0.9, 1.0), cone(0.85, 0.45, 1.0), [0.5], "#FFF6E9", ["#FFF6E9", "#FFF6E9"],
               "#E2F4EA",
               [shape(), cream(["Wave_Purple_01", "Wave_Purple_02", "Wave_Yellow_04"], 1,
                               rings(0.05, 0.9, 0.12, segment=WAVE, linePreferredIndex=[prefer(0, 1, 3, 5)]))]),
-        level("1015", "Level_15", dome(0.85, 0.75, 0.2), None, [], "#FF7F8C", ["#FF7F8C"], "#F0F7DA",
-              [paint(["Paint_S_Watermelon_01", "Paint_S_Watermelon_02", "Paint_S_Watermelon_03"], 1),
-               paint(["Paint_WatermelonSeedse_01", "Paint_WatermelonSeedse_02", "Paint_WatermelonSeedse_03"], 0)]),
+        topped(level("1015", "Level_15", WATERMELON, None, [], "#FF7F8C", ["#FF7F8C"], "#F0F7DA",
+                     [paint(["Paint_S_Watermelon_01", "Paint_S_Watermelon_02", "Paint_S_Watermelon_03"], 1),
+                      paint(["Paint_WatermelonSeedse_01", "Paint_WatermelonSeedse_02", "Paint_WatermelonSeedse_03"],
+                            0)]), "Watermelon"),
         level("1016", "Level_16", tiers((0.6, 1.05), (0.85, 0.55)), None, [0.55], "#FFFFFF", ["#FFE1EA", "#FFFFFF"],
               "#E6EEFB",
               [place(["Rose_Purple_01", "Rose_S_Blue_02", "Rose_Ching_01"], 0, 1.6,
@@ -273,9 +303,10 @@ def designs():
               "#FFF0DC",
               [shape(), cream(["Wave_Blue_01", "Wave_white_01", "Wave_S_Rainbow_01"], 1,
                               custom([path_file("Zigzag")], segment=None), ring(0.05))]),
-        level("1018", "Level_18", barrel(0.75, 1.2, 0.1), None, [], "#8FD46B", ["#8FD46B"], "#FBE9D2",
-              [cream(["Wave_Blue_04", "Wave_Pink_07", "Wave_Green_04"], 1, ring(1.1, 0.08, span=0.05)),
-               cream(["Wave_Pink_08", "Wave_Yellow_02", "Wave_Purple_03"], 1, stripes(0.1, 1.0, 0.35))]),
+        topped(level("1018", "Level_18", CACTUS, None, [], "#8FD46B", ["#8FD46B"], "#FBE9D2",
+                     [cream(["Wave_Blue_04", "Wave_Pink_07", "Wave_Green_04"], 1, ring(1.1, 0.08, span=0.05)),
+                      cream(["Wave_Pink_08", "Wave_Yellow_02", "Wave_Purple_03"], 1, stripes(0.1, 1.0, 0.35))]),
+               "Cactus"),
         level("1019", "Level_19", soft_drum(0.85, 0.9), None, [0.45], "#FFE1EA", ["#FFE1EA", "#FFE1EA"], "#E4F1FB",
               [cream(["Wave_S_Rainbow_04", "Wave_Pink_01", "Wave_Red_01"], 1, ring(0.05),
                      custom(drips(0.45, 0.85, 10), 0.05)),
@@ -294,16 +325,13 @@ def designs():
                cream(["Wave_Orange_03", "Wave_Pink_07", "Wave_white_02"], 1, ring(0.05, segment=SHELL)),
                cream(["Wave_white_01", "Wave_Ching_01", "Wave_Pink_09"], 0, custom([zigzag(0.55, 0.8, 6)]),
                      ring(0.9, 0.08, linePreferredIndex=[prefer(1, 0)]))]),
-        level("1023", "Level_23", dome(0.85, 0.95, 0.3), None, [0.3, 0.6], "#FFFFFF", ["#CFE6FA", "#E9DDFB", "#FFE1EA"],
-              "#FDF3DC",
-              [paint(["Paint_S_Blue_02", "Paint_S_purple_01", "Paint_S_Pinkching_01"], 0)]),
-        level("1024", "Level_24", drum(0.95, 0.95),
-              [[0.3, 0.95], [0.6, 0.9], [0.8, 0.775], [0.85, 0.625], [0.85, 0.525], [0.8, 0.45], [0.85, 0.375],
-               [0.85, 0.1], [0.8, 0.0]], [0.375, 0.525], "#E8A25C", [("#F3CF96", "#FFF6E9"), "#7A4A3A", "#E8A25C"],
-              "#E5F4EC",
-              [shape(), cream(["Wave_Green_03", "Wave_Yellow_01", "Wave_Orange_01"], 0,
-                              ring(0.575, 0.1, 0.04, segment=WAVE, linePreferredIndex=[prefer(1, 1)]),
-                              ring(0.45, 0.08, 0.04, segment=WAVE))]),
+        topped(level("1023", "Level_23", IGLOO, None, [0.3, 0.6], "#FFFFFF", ["#CFE6FA", "#E9DDFB", "#FFE1EA"],
+                     "#FDF3DC", [paint(["Paint_S_Blue_02", "Paint_S_purple_01", "Paint_S_Pinkching_01"], 0)]), "Igloo"),
+        topped(level("1024", "Level_24", drum(0.95, 0.95), BURGER, [0.375, 0.525], "#E8A25C",
+                     [("#F3CF96", "#FFF6E9"), "#7A4A3A", "#E8A25C"], "#E5F4EC",
+                     [shape(), cream(["Wave_Green_03", "Wave_Yellow_01", "Wave_Orange_01"], 0,
+                                     ring(0.575, 0.1, 0.04, segment=WAVE, linePreferredIndex=[prefer(1, 1)]),
+                                     ring(0.45, 0.08, 0.04, segment=WAVE))]), "Burger"),
         level("1025", "Level_25", soft_drum(0.85, 0.85), None, [0.425], "#FFD3E0", ["#FFF6E9", "#FFD3E0"], "#E5EEFB",
               [place(["CatEars_Pink_03", "CatEars_Pink_05", "Catears_Green_01"], 0, 1.5,
                      ring(0.75, 0.1, 0.04, spacing=0.2, linePreferredIndex=[prefer(1, 0)])),
@@ -332,30 +360,26 @@ def designs():
               [shape(), cream(["Wave_Ching_04", "Wave_white_03", "Wave_Pink_03"], 1,
                               rings(0.1, 0.7, 0.12, segment=SHELL, linePreferredIndex=[prefer(0, 0, 2, 4)])),
                sprinkle(["Sugar_Candy_07", "Sugar_Candy_02", "Sugar_Candy_03"], 0, top=True)]),
-        level("2001", "Level_VIP_01", cone(0.85, 0.15, 1.3), None, [], "#3E9E5A", ["#3E9E5A"], "#FBE8EC",
-              [paint(["Paint_Christmas_01", "Paint_Christmas_02", "Paint_Christmas_03"], 0),
-               cream(["Wave_white_05", "S5_Wave_S_Pink_01_NorM", "Wave_Green_05"], 0,
-                     rings(0.1, 1.0, 0.08, segment=WAVE))]),
+        topped(level("2001", "Level_VIP_01", FIR_TREE, None, [], "#3E9E5A", ["#3E9E5A"], "#FBE8EC",
+                     [paint(["Paint_Christmas_01", "Paint_Christmas_02", "Paint_Christmas_03"], 0),
+                      cream(["Wave_white_05", "S5_Wave_S_Pink_01_NorM", "Wave_Green_05"], 0,
+                            rings(0.1, 1.0, 0.08, segment=WAVE))]), "FirTree"),
         level("2002", "Level_VIP_02", egg(0.75, 1.2), None, [], "#FFF3DC", ["#FFF3DC"], "#E4F4E6",
               [paint(["Paint_Egg_01", "Paint_Egg_02", "Paint_Egg_03"], 1),
                place(["Rose_Pink_01", "Rose_Yellow_02"], 0, 1.6, ring(0.45, 0.1, 0.05, spacing=0.2))]),
-        level("2003", "Level_VIP_03", drum(0.95, 1.0),
-              [[0.25, 1.0], [0.55, 0.95], [0.8, 0.85], [0.9, 0.725], [0.6, 0.65], [0.35, 0.6], [0.35, 0.1],
-               [0.45, 0.0]], [0.625], "#E8455A", [("#FFF6E9", "#F3E6D3"), "#E8455A"], "#E6F2FB",
-              [shape(), paint(["Paint_Mushroom_02", "Paint_Mushroom_03", "Paint_Mushroom_01"], 0)]),
+        topped(level("2003", "Level_VIP_03", drum(0.95, 1.0), MUSHROOM, [0.625], "#E8455A",
+                     [("#FFF6E9", "#F3E6D3"), "#E8455A"], "#E6F2FB",
+                     [shape(), paint(["Paint_Mushroom_02", "Paint_Mushroom_03", "Paint_Mushroom_01"], 0)]), "Mushroom"),
         level("2004", "Level_VIP_04", tiers((0.45, 1.3), (0.65, 0.875), (0.85, 0.45)), None, [0.45, 0.875],
               "#FFF8EE", ["#FFF8EE", "#FFE6EC", "#FFF8EE"], "#F1E6F7",
               [stencil("Stencil_Lace"), paint(["Paint_Wedding_Cake_02", "Paint_Wedding_Cake_03",
                                                "Paint_Wedding_Cake_01"], 1), peel()]),
-        level("2005", "Level_VIP_05", drum(0.9, 1.3),
-              [[0.28, 1.3], [0.28, 1.175], [0.42, 1.15], [0.45, 1.1], [0.45, 0.975], [0.35, 0.9], [0.65, 0.8],
-               [0.8, 0.6], [0.8, 0.35], [0.6, 0.1], [0.45, 0.0]], [0.875, 1.15], "#5B3A32",
-              ["#FFFFFF", "#FFFFFF", "#5B3A32"], "#DDEBFA",
-              [shape(), paint(["Paint_Man_01", "Paint_Man_02", "Paint_Man_03"], 0)]),
-        level("2006", "Level_VIP_06", drum(0.95, 1.1),
-              [[0.5, 1.1], [0.75, 1.025], [0.85, 0.85], [0.7, 0.7], [0.85, 0.55], [0.85, 0.2], [0.7, 0.0]], [0.55],
-              "#8FD46B", [("#B48BEA", "#FFF6E9"), "#8FD46B"], "#FFF1D6",
-              [shape(), paint(["Paint_S_monster_01", "Paint_S_monster_02", "Paint_S_monster_03"], 1)]),
+        topped(level("2005", "Level_VIP_05", drum(0.9, 1.3), SNOWMAN, [0.9, 1.2], "#5B3A32",
+                     ["#FFFFFF", "#FFFFFF", "#5B3A32"], "#DDEBFA",
+                     [shape(), paint(["Paint_Man_01", "Paint_Man_02", "Paint_Man_03"], 0)]), "Snowman"),
+        topped(level("2006", "Level_VIP_06", drum(0.95, 1.1), MONSTER, [0.55], "#8FD46B",
+                     [("#B48BEA", "#FFF6E9"), "#8FD46B"], "#FFF1D6",
+                     [shape(), paint(["Paint_S_monster_01", "Paint_S_monster_02", "Paint_S_monster_03"], 1)]), "Monster"),
     ]
 
 

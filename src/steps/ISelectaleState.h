@@ -18,6 +18,18 @@ public:
     virtual void OnSelectSelectableItem(const AssetRef<Asset>& item) = 0;
     virtual const AssetRef<LevelDefineAsset>& LevelAsset() const = 0;
     virtual int StepIndex() const = 0;
+
+    /// The place of the item among the step's own items, or −1, as for an extra item that the menu adds: a step
+    /// compares it with its preferred index.
+    int IndexOfItem(const Asset* item) const {
+        const velmora::SelectableItems* items = SelectableItems();
+        if (!items)
+            return -1;
+        for (size_t i = 0; i < items->size(); ++i)
+            if ((*items)[i].Get() == item)
+                return static_cast<int>(i);
+        return -1;
+    }
 };
 
 /// A selectable state whose items act while they are held down, as the sprinkle state pours while one is pressed.

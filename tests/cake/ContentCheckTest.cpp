@@ -662,7 +662,7 @@ TEST_F(ContentCheckTest, ItemBreachesNameTheirField) {
         std::string_view field;
     } cases[] = {
         {"Paint", R"({"paintColors": [{"color": "#FF000030"}]})", "paintColors[0].color"},
-        {"Paint", R"({"paintColors": [{"color": "#FF0000", "colorTexture": "Textures/Paint/Leopard_01"}]})",
+        {"Paint", R"({"paintColors": [{"color": "#FF0000", "colorTexture": "Textures/Paint/WatermelonSeedse_01"}]})",
          "paintColors[0].isHollow"},
         {"Paint", "{}", "paintColors"},
         {"Sprinkle", R"({"objectPrefabs": ["Models/Cake/Pearl"], "scaleRange": [0, 1]})", "scaleRange"},
@@ -686,9 +686,9 @@ TEST_F(ContentCheckTest, ItemBreachesNameTheirField) {
         EXPECT_THAT(check.breaches, testing::Contains(testing::HasSubstr(resource + ": " + std::string(item.field))))
             << Report(check.breaches);
     }
-    const AssetRef<Asset> hollow = LevelDefineAsset::LoadSelectaleAsset("Paint_S_Leopard_01", StepType::Paint);
+    const AssetRef<Asset> hollow = LevelDefineAsset::LoadSelectaleAsset("Paint_WatermelonSeedse_01", StepType::Paint);
     ContentCheck sound;
-    sound.CheckItem("DefineData/Paint/Paint_S_Leopard_01", *hollow);
+    sound.CheckItem("DefineData/Paint/Paint_WatermelonSeedse_01", *hollow);
     EXPECT_THAT(sound.breaches, testing::IsEmpty()) << Report(sound.breaches);
 }
 

@@ -55,6 +55,12 @@ int StepIndex() {
     return enter ? enter->recourdStep : -1;
 }
 
+/// Past the last step, the level's end is on its way while the last step's state is still being left.
+bool IsLevelStep(int step) {
+    const EnterGameState* enter = Game::GetState<EnterGameState>();
+    return enter && enter->levelDefine && step >= 0 && step < static_cast<int>(enter->levelDefine->steps.size());
+}
+
 SceneObject* Find(std::string_view path) {
     return World::Find(path);
 }
@@ -127,7 +133,7 @@ void LevelPlayer::PlayUntil(const std::function<bool()>& reached) {
             leftHome = false;
             continue;
         }
-        if (state && PlayerFor(*state, driver.Options().style)) {
+        if (state && IsLevelStep(StepIndex()) && PlayerFor(*state, driver.Options().style)) {
             PlayStep(*state);
             waited = 0.f;
             continue;
@@ -161,7 +167,8 @@ void LevelPlayer::PlayStep(BaseGameState& entered) {
     bool middleShot = false;
     float elapsed = 0.f;
     float working = 0.f;
-    while (state && Game::GetCurrentState() == state.Get()) {
+    // Two steps of one kind in a row share their state, so the step's index tells when the next one has begun.
+    while (state && Game::GetCurrentState() == state.Get() && StepIndex() == step) {
         if (elapsed > stepSeconds)
             driver.Fail(fmt::format("{} did not end the step in {:.0f} s", player->Doing(), stepSeconds));
         if (TakeDetour(step, working))

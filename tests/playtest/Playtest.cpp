@@ -2,9 +2,11 @@
 
 #include "app/GameRun.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
+#include "flow/items/UnlockManager.h"
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "playtest/Driver.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr const char* saveName = "player.json";
 constexpr const char* newPlayerRecord = "Data/DefaultPlayerData";
+/// With the unlock prefix before it and the level's id after it, the stored flag of a VIP level that has been served.
+constexpr const char* vipServedFlag = "_VIPLevel_";
 
 int Coins() {
     return GlobalManager::Instance().GetManager<PlayerManager>(true).GetCoins();
@@ -128,6 +132,18 @@ void Playtest::PrepareSave(int level) const {
     save["currentLevel"] = row->VIPLevelSlot != 0 ? row->VIPLevelSlot : level;
     if (!WriteFileSafely(file, save.dump()))
         throw std::runtime_error(fmt::format("cannot prepare the save {}", file.string()));
+    ServeVipsOfTheSlot(*row);
+}
+
+// The room would cut an unserved VIP in before the slot's own level: asked for the level, its VIP counts as served;
+// asked for the VIP, it counts as not served yet.
+void Playtest::ServeVipsOfTheSlot(const LevelTemplate& asked) {
+    const int slot = asked.VIPLevelSlot != 0 ? asked.VIPLevelSlot : std::stoi(asked.key);
+    for (const LevelTemplate& vip : LevelTemplate::Rows())
+        if (vip.VIPLevelSlot == slot)
+            Preferences::SetInt(std::string(UnlockManager::unlockPath) + vipServedFlag + vip.key,
+                                vip.key == asked.key ? 0 : 1);
+    Preferences::Save();
 }
 
 } // namespace velmora::playtest

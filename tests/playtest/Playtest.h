@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace velmora {
+struct LevelTemplate;
+} // namespace velmora
+
 namespace velmora::playtest {
 
 class Driver;
@@ -41,6 +45,7 @@ private:
     void PlayOrders(Driver& driver);
     void PlayRandomly(Driver& driver, RoomPlayer& room);
     void PrepareSave(int level) const;
+    static void ServeVipsOfTheSlot(const LevelTemplate& asked);
 
     PlayOptions options;
     Path dataFolder;

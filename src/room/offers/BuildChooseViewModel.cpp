@@ -114,11 +114,11 @@ void BuildChooseViewModel::Init(const std::vector<const BuildTemplate*>& buildDa
 std::unique_ptr<BuildToolModel> BuildChooseViewModel::MakeOffer(const BuildTemplate* data, ItemState state,
                                                                 int sortIndex) {
     const Ref<BuildChooseViewModel> panel = this;
-    auto offer = std::make_unique<BuildToolModel>(data, ItemOf(data), state, [panel](const ScrollItemModel& model) {
+    auto offer = std::make_unique<BuildToolModel>(ItemOf(data), data, state, [panel](const ScrollItemModel& model) {
         return panel && panel->CheckCanClick(static_cast<const BuildToolModel&>(model));
     });
     if (data)
-        offer->LevelEnough = P000_MainScene::LevelProgress() >= data->unlockLevel;
+        offer->SetLevelEnough(P000_MainScene::LevelProgress() >= data->unlockLevel);
     offer->SortIndex = sortIndex;
     // The purchase that runs the command goes on in the model after it, and taking the offer destroys the model: the
     // offer is taken once that call has returned.
@@ -133,27 +133,27 @@ std::unique_ptr<BuildToolModel> BuildChooseViewModel::MakeOffer(const BuildTempl
 }
 
 bool BuildChooseViewModel::CheckCanClick(const BuildToolModel& model) const {
-    if (!model.itemData) {
+    if (!model.SheetData()) {
         ShowToast("ComingSoon");
         return false;
     }
-    if (model.LevelEnough)
+    if (model.LevelEnough())
         return true;
     ShowToast("LevelLimit");
     return false;
 }
 
 void BuildChooseViewModel::OnSelectToolItem(BuildToolModel& model) {
-    if (!model.itemData) {
+    if (!model.SheetData()) {
         ShowToast("ComingSoon");
         return;
     }
     if (mainScene && mainScene->m_BuildingManager)
         mainScene->m_BuildingManager->ChangeBuild(
-            model.itemData->Type, model.itemData->ResUrl, model.buildData->key,
-            static_cast<BuildingManager::BuildReplaceType>(model.buildData->replaceType),
-            static_cast<BuildingManager::BuildGruopType>(model.buildData->groupType), true,
-            model.itemData->ParticalResUrl);
+            model.SheetData()->Type, model.SheetData()->ResUrl, model.BuildData()->key,
+            static_cast<BuildingManager::BuildReplaceType>(model.BuildData()->replaceType),
+            static_cast<BuildingManager::BuildGruopType>(model.BuildData()->groupType), true,
+            model.SheetData()->ParticalResUrl);
     const int position = buildToolList.IndexOf(model);
     RemoveFromRecord(model, position);
     model.DisposeModel();
@@ -186,9 +186,9 @@ void BuildChooseViewModel::RandomGetOneBuild(int num) {
     std::vector<std::string> offered;
     bool anyFree = false;
     for (const auto& offer : buildToolList.Items()) {
-        if (offer->buildData)
-            offered.push_back(offer->buildData->key);
-        anyFree |= offer->State() == ItemState::GetFree;
+        if (offer->BuildData())
+            offered.push_back(offer->BuildData()->key);
+        anyFree |= offer->SheetDataState == ItemState::GetFree;
     }
     const std::string key = BuildRandomTool::Instance().RandomBuildItem(offered, P000_MainScene::LevelProgress());
     BuildToolListAdd(BuildTemplate::Tem(key), ItemState::Gold, num);
@@ -214,7 +214,7 @@ void BuildChooseViewModel::ReRandomState() {
         return;
     const int position = Random::Range(0, buildToolList.Count());
     BuildToolModel& offer = buildToolList[position];
-    offer.ChangeState(ItemState::GetFree);
+    offer.ChangeDataState(ItemState::GetFree);
     PlayerDataAsset& record = Record();
     if (position < static_cast<int>(record.buildChooseState.size()))
         record.buildChooseState[static_cast<size_t>(position)] = static_cast<int>(ItemState::GetFree);

@@ -7,37 +7,42 @@
 
 namespace velmora {
 
-BuildToolModel::BuildToolModel(const BuildTemplate* build, const ScrollItemTemplate* item, ItemState state,
-                               ClickGate canClick)
-    : ScrollItemModel(build ? item : nullptr, state, std::move(canClick)),
-      buildData(build),
-      itemData(build ? item : nullptr) {
-    IsAddition = state == ItemState::GetFree;
+BuildToolModel::BuildToolModel(const ScrollItemTemplate* scrollData, const BuildTemplate* data, ItemState forceState,
+                               ClickGate canClickSheetData)
+    : ScrollItemModel(data ? scrollData : nullptr, forceState, std::move(canClickSheetData)), buildData(data) {
+    if (buildData)
+        iconImage = buildData->icon;
+    isAddition = forceState == ItemState::GetFree;
 }
 
 std::string BuildToolModel::Key() const {
     return buildData ? buildData->key : BuildRandomTool::none;
 }
 
-void BuildToolModel::ChangeState(ItemState newState) {
-    if (SheetDataState == newState)
+void BuildToolModel::ChangeDataState(ItemState forceState) {
+    const bool changed = SheetDataState != forceState;
+    ChangeSheetDataState(forceState);
+    SetIsAddition(forceState == ItemState::GetFree);
+    if (!changed)
         return;
-    ChangeSheetDataState(newState);
-    IsAddition = newState == ItemState::GetFree;
-    Announce("ItemState");
-    Announce("IsAddition");
+    Announce("SheetDataState");
     AnnounceState();
+}
+
+void BuildToolModel::SetLevelEnough(bool enough) {
+    if (Set(levelEnough, enough, "LevelEnough"))
+        Announce("OutOfReach");
 }
 
 void BuildToolModel::Publish(PropertyTable& properties) {
     ScrollItemModel::Publish(properties);
-    properties.Read("ItemState", [this] { return static_cast<int>(SheetDataState); });
-    properties.Field("IsAddition", IsAddition);
-    properties.Field("LevelEnough", LevelEnough);
+    properties.Read("IconImage", [this] { return iconImage; });
+    properties.Read("IsSelect", [this] { return isSelect; });
+    properties.Read("LevelEnough", [this] { return levelEnough; });
+    properties.Read("IsAddition", [this] { return isAddition; });
     properties.Read("IsDummyLockItem", [this] { return IsDummyLockItem(); });
-    properties.Read("Icon", [this] { return buildData ? buildData->icon : std::string(); });
     // Out of reach: nothing to have, or not before a later level.
-    properties.Read("OutOfReach", [this] { return IsDummyLockItem() || !LevelEnough; });
+    properties.Read("OutOfReach", [this] { return IsDummyLockItem() || !levelEnough; });
 }
 
 } // namespace velmora

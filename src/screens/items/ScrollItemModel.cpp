@@ -298,6 +298,7 @@ void ScrollItemModel::Publish(PropertyTable& properties) {
     properties.Read("IconPath", [this] { return IconPath(); });
     properties.Read("IsNew", [this] { return IsNew(); });
     properties.Read("SheetDataState", [this] { return static_cast<int>(SheetDataState); });
+    properties.Read("StepType", [this] { return static_cast<int>(StepType); });
     properties.Read("StepIndex", [this] { return StepIndex; });
     properties.Read("IsFirstSlotItem", [this] { return IsFirstSlotItem; });
     properties.Read("BKStepType", [this] { return BKStepType(); });

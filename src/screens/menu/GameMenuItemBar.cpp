@@ -116,10 +116,7 @@ CakeToolModel& GameMenuViewModel::AddToolModel(const AssetRef<Asset>& item, ISel
 
 void GameMenuViewModel::AddPlaceholder() {
     CakeToolModel& placeholder = cakeToolList.Emplace(nullptr, nullptr, nullptr);
-    placeholder.SetSelectCommand(std::make_unique<Command>([] {
-        if (ToastViewModel* toasts = ToastViewModel::Instance())
-            toasts->ShowTextByKey("CheckPoint");
-    }));
+    placeholder.SetSelectCommand(std::make_unique<Command>([] { ToastViewModel::ShowToastByKey("CheckPoint"); }));
 }
 
 Routine GameMenuViewModel::ShowSelects() {

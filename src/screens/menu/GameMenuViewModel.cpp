@@ -52,11 +52,6 @@ DataManager& Data() {
     return GlobalManager::Instance().GetManager<DataManager>(true);
 }
 
-std::string HeadIconOfCurrentGuest() {
-    const CharactersTemplate* row = CharactersTemplate::Tem(Data().CurrentCharacterKey());
-    return row ? row->HeadIconPath : std::string();
-}
-
 } // namespace
 
 GameMenuViewModel* GameMenuViewModel::Instance() {
@@ -85,13 +80,14 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Field("ShowCoverUpButton", showCoverUpButton);
     properties.Field("ShowSprinkleButton", showSprinkleButton);
     properties.Field("ShowSprinkleButtonText", showSprinkleButtonText);
+    properties.ReadWrite("InState", [this] { return inState; }, [this](bool busy) { SetInState(busy); });
     properties.Field("SettingPanelOpend", settingPanelOpend);
     properties.Field("PlayerCoins", playerCoins);
     properties.ReadWrite(
         "EnableAutoShape", [] { return GameConfig::enableAutoShape; },
         [](bool enable) { GameConfig::enableAutoShape = enable; });
     properties.Read("EnableAdditionSelect", [] { return GameConfig::enableAdditionSelect; });
-    properties.Read("StageLevelHeadIcon", [] { return HeadIconOfCurrentGuest(); });
+    properties.Read("StageLevelHeadIcon", [] { return StageLevelHeadIcon(); });
     properties.Write("ScreenToolInput", [this](Component* element) { screenToolInput = element; });
     properties.Read("ScreenToolInputGetter", [this] { return ScreenToolInputGetter(); });
     properties.Write("SplashImage", [this](Component* element) {
@@ -101,7 +97,8 @@ void GameMenuViewModel::Publish(PropertyTable& properties) {
     properties.Read("EmojiParticle", [this] { return emojiParticle; });
     properties.Read("GameProcessParticle", [this] { return gameProcessParticle; });
     properties.Read("OrderTarget", [this] { return orderTarget; });
-    properties.Field("ShowOrderBubble", showOrderBubble);
+    properties.ReadWrite(
+        "ShowOrderBubble", [this] { return showOrderBubble; }, [this](bool show) { SetShowOrderBubble(show); });
     properties.ReadWrite(
         "ShowBubbleImage", [this] { return showBubbleImage; }, [this](bool show) { SetShowBubbleImage(show); });
     properties.Read("ShowBubbleImageTrigger", [this] { return showBubbleImageTrigger.get(); });
@@ -240,6 +237,11 @@ void GameMenuViewModel::SetEnableAutoShape(bool enable) {
 
 InputGetter* GameMenuViewModel::ScreenToolInputGetter() const {
     return screenToolInput ? screenToolInput->Object().Get<InputGetter>() : nullptr;
+}
+
+std::string GameMenuViewModel::StageLevelHeadIcon() {
+    const CharactersTemplate* row = CharactersTemplate::Tem(Data().CurrentCharacterKey());
+    return row ? row->HeadIconPath : std::string();
 }
 
 bool GameMenuViewModel::TryStartLevel() {

@@ -59,6 +59,8 @@ public:
     void SetEnableAutoShape(bool enable);
     /// The full-screen element that the drag tools listen to, when the view has handed one over.
     InputGetter* ScreenToolInputGetter() const;
+    /// The head picture of the guest whose order is played, or "" without one; the result shows it too.
+    static std::string StageLevelHeadIcon();
 
     /// The Next button: in the shape step it may start the automatic cut instead of leaving the step.
     void NextStep();

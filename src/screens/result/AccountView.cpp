@@ -16,12 +16,12 @@
 #include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "framework/text/TextAdapter.h"
+#include "screens/menu/GameMenuViewModel.h"
 #include "screens/motion/RectTweens.h"
 #include "screens/result/AccountViewModel.h"
 #include "screens/result/ResultMotion.h"
 #include "screens/reward/RewardPopView.h"
 #include "services/ads/AdsManager.h"
-#include "tables/CharactersTemplate.h"
 
 namespace velmora {
 namespace {
@@ -209,10 +209,8 @@ void AccountView::SetFace(int stars) {
     AccountViewModel* model = Model();
     if (!model)
         return;
-    const CharactersTemplate* guest =
-        CharactersTemplate::Tem(GlobalManager::Instance().GetManager<DataManager>(true).CurrentCharacterKey());
-    const bool hasHead = guest && !guest->HeadIconPath.empty() && Assets::TryLoad<Texture>(guest->HeadIconPath);
-    model->SetFaceIcon(hasHead ? guest->HeadIconPath : defaultFaceIcon);
+    const std::string head = GameMenuViewModel::StageLevelHeadIcon();
+    model->SetFaceIcon(!head.empty() && Assets::TryLoad<Texture>(head) ? head : defaultFaceIcon);
     if (FaceParticleRoot)
         for (const auto& child : FaceParticleRoot->Children())
             child->SetActive(false);

@@ -67,7 +67,6 @@ public:
     const std::string& GetIcon() const { return getIcon; }
     int GetStars() const { return getStars; }
     bool IsWatchRV() const { return isWatchRV; }
-    bool IsUnlocked() const { return isUnlocked; }
     /// The command of a button by its bound name, such as "NextButton"; null for another name.
     Command* CommandNamed(const std::string& name) const;
 

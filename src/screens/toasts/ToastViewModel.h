@@ -32,7 +32,7 @@ public:
 
     /// The enabled toasts, or the first found in the scene; logs and answers null when there are none.
     static ToastViewModel* Instance();
-    /// What the services call when they cannot do what the player asked; quiet where no scene shows toasts.
+    /// What the services call when they cannot do what the player asked; only a log line where no scene shows toasts.
     static void ShowToastByKey(const std::string& stringKey);
 
     void Describe(Fields& fields) override;

@@ -13,11 +13,9 @@
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "flow/settings/GameConfig.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
 #include "screens/tutorial/FingerTutorialGuide.h"
-#include "services/ads/AdsManager.h"
 #include "steps/HintOutline.h"
 
 #include <cmath>
@@ -41,22 +39,6 @@ template <class T>
 void LineState<T>::Describe(Fields& fields) {
     fields("squeezeTool", squeezeTool);
     fields("hintMaterial", hintMaterial);
-}
-
-template <class T>
-std::string LineState<T>::StepIdWith(std::string_view typeName) const {
-    return std::to_string(step + 1) + std::string(typeName);
-}
-
-template <class T>
-bool LineState<T>::IsLastStep() const {
-    return levelDefine && step == static_cast<int>(levelDefine->steps.size()) - 1;
-}
-
-template <class T>
-bool LineState<T>::IsBack() const {
-    const GameMenuViewModel* menu = GameMenuViewModel::Instance();
-    return menu && menu->isBack;
 }
 
 template <class T>
@@ -84,7 +66,7 @@ void LineState<T>::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dis
     showNextButtonLength = totalLength * nextShare;
     lineFragments.clear();
     totalFragmentLength = 0.f;
-    InitDrawTarget();
+    InitDrawTarget(lineInfos, *stepDefine);
 }
 
 template <class T>
@@ -111,8 +93,11 @@ Routine LineState<T>::BaseEnter() {
     DrawPaintArea();
 }
 
+// An item change under way would hand dragging back to the bag after the step has gone.
 template <class T>
 Routine LineState<T>::LeaveState() {
+    Tweens::Kill(swapTweenId);
+    StepReport::End(StepId());
     co_await BaseLeave();
 }
 
@@ -120,9 +105,8 @@ template <class T>
 Routine LineState<T>::BaseLeave() {
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->PushTool(nullptr);
-    const bool back = IsBack();
-    if (!back)
-        GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
+    const bool back = StepReport::IsBack();
+    StepReport::EndHaptic();
     DestroyHints();
     if (useDish)
         useDish->ResetSpeed();
@@ -151,8 +135,54 @@ Routine LineState<T>::BaseLeave() {
     co_await Tweens::LocalMove(squeezeTool->Object(), parkedPosition, flyTime);
     squeezeTool->Object().SetActive(false);
     squeezeTool->ResetToolAppearance();
-    if (GameConfig::enableStepChartBoost && !IsLastStep())
-        AdsManager::ShowChartBoost(AdsManager::EInterstitialType::StepEnd, nullptr, nullptr);
+    StepReport::AskForStepEndAdvert(levelDefine.Get(), step);
+}
+
+template <class T>
+void LineState<T>::SwapToolModel(std::function<void()> refreshLook) {
+    Tweens::Kill(swapTweenId);
+    if (!squeezeTool)
+        return;
+    squeezeTool->SetAllowDrag(false);
+    SceneObject& tool = squeezeTool->Object();
+    Ref<LineState> self = this;
+    Tweens::Chain(*this)
+        .Then(Tweens::LocalMove(tool, parkedPosition, swapOutTime))
+        .ThenCall([self, refresh = std::move(refreshLook)] {
+            Common::PlaySoundEffect("Common:fly");
+            if (self)
+                refresh();
+        })
+        .Then(Tweens::LocalMove(tool, Vec3(0.f), swapInTime))
+        .ThenCall([self] {
+            if (self && self->squeezeTool)
+                self->squeezeTool->SetAllowDrag(true);
+        })
+        .WithId(swapTweenId);
+}
+
+// Above a third done right the guest is pleased with the step for good; the running faces follow the right and the
+// wrong share.
+template <class T>
+void LineState<T>::ReactToGrowth(float accuracy) {
+    GameMenuViewModel* menu = GameMenuViewModel::Instance();
+    if (!menu)
+        return;
+    if (accuracy > niceShare)
+        menu->PlayEmojiEffect(GameMenuViewModel::EmojiType::Nice, stepDefine);
+    menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Nice, accuracy);
+    menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Bad, DrawTotalRatio() - accuracy);
+}
+
+template <class T>
+void LineState<T>::ResetMenuForRestart() {
+    GameMenuViewModel* menu = GameMenuViewModel::Instance();
+    if (!menu)
+        return;
+    menu->RemoveStateStepList(stepDefine);
+    menu->SetShowNextButton(false);
+    menu->SetShowBackHomeButton(true);
+    menu->SetShowRestartButton(true);
 }
 
 // A growth under way would go on with pieces that are gone, so it stops, and the bag lets go, first.
@@ -672,19 +702,21 @@ void LineState<T>::EndRun() {
     EndGeneration();
 }
 
+// A line prefers the step's item unless an entry of its definition names it; a later entry overrides an earlier one.
 template <class T>
-void LineState<T>::InitDrawTarget() {
+void LineState<T>::InitDrawTarget(const std::vector<std::shared_ptr<LineInfo>>& lines,
+                                  const velmora::StepDefine& definition) {
     materialTargetLengthDic.clear();
     lineMaterialIndexDic.clear();
-    for (const auto& line : lineInfos)
-        lineMaterialIndexDic[line.get()] = stepDefine->preferredIndex;
-    for (size_t definition = 0; definition < stepDefine->lines.size(); ++definition)
-        for (const LinePreferredIndex& entry : stepDefine->lines[definition].linePreferredIndex)
+    for (const auto& line : lines)
+        lineMaterialIndexDic[line.get()] = definition.preferredIndex;
+    for (size_t element = 0; element < definition.lines.size(); ++element)
+        for (const LinePreferredIndex& entry : definition.lines[element].linePreferredIndex)
             for (const int index : entry.lineIndexes)
-                for (const auto& line : lineInfos)
-                    if (line->elementIndex == static_cast<int>(definition) && line->lineIndex == index)
+                for (const auto& line : lines)
+                    if (line->elementIndex == static_cast<int>(element) && line->lineIndex == index)
                         lineMaterialIndexDic[line.get()] = entry.preferredIndex;
-    for (const auto& line : lineInfos)
+    for (const auto& line : lines)
         materialTargetLengthDic[lineMaterialIndexDic[line.get()]] += line->totalLength;
     ClearDrawLength();
 }
@@ -720,24 +752,33 @@ void LineState<T>::DrawPaintArea() {
     if (!stepDefine->needShowPaintArea || !levelDefine || levelDefine->targetShape.empty())
         return;
     hintObjects.clear();
-    const float targetTop = levelDefine->targetShape.front().y;
     if (stepDefine->isPainAreaOverAll) {
-        float top = 0.f;
-        float bottom = std::numeric_limits<float>::max();
-        float offset = 0.f;
-        for (const LineDefine& line : stepDefine->lines) {
-            top = std::max(top, line.startPos.y + line.height + line.objectHeight * 0.5f);
-            bottom = std::min(bottom, line.startPos.y - line.objectHeight * 0.5f);
-            offset = std::max(offset, line.surfaceOffset);
-        }
-        DrawBand(std::min(top, targetTop), std::max(bottom, 0.f), offset);
+        DrawLineAreaOverAll();
         return;
     }
+    for (const LineDefine& line : stepDefine->lines)
+        DrawLineAreaSeparate(line);
+}
+
+// The band reaches half a decoration beyond the lines at both ends, and never above the target or below the base.
+template <class T>
+void LineState<T>::DrawLineAreaOverAll() {
+    float top = 0.f;
+    float bottom = std::numeric_limits<float>::max();
+    float offset = 0.f;
     for (const LineDefine& line : stepDefine->lines) {
-        const float top = std::max(line.objectOffset + line.startPos.y + line.height + line.objectHeight * 0.5f, 0.f);
-        const float bottom = std::max(line.objectOffset + line.startPos.y - line.objectHeight * 0.5f, 0.f);
-        DrawBand(std::min(top, targetTop), bottom, std::max(line.surfaceOffset, 0.f));
+        top = std::max(top, line.startPos.y + line.height + line.objectHeight * 0.5f);
+        bottom = std::min(bottom, line.startPos.y - line.objectHeight * 0.5f);
+        offset = std::max(offset, line.surfaceOffset);
     }
+    DrawBand(std::min(top, levelDefine->targetShape.front().y), std::max(bottom, 0.f), offset);
+}
+
+template <class T>
+void LineState<T>::DrawLineAreaSeparate(const LineDefine& line) {
+    const float top = std::max(line.objectOffset + line.startPos.y + line.height + line.objectHeight * 0.5f, 0.f);
+    const float bottom = std::max(line.objectOffset + line.startPos.y - line.objectHeight * 0.5f, 0.f);
+    DrawBand(std::min(top, levelDefine->targetShape.front().y), bottom, std::max(line.surfaceOffset, 0.f));
 }
 
 template <class T>

@@ -4,8 +4,10 @@
 #include "cake/lines/LineInfo.h"
 #include "flow/game/BaseGameState.h"
 #include "steps/IRestartState.h"
+#include "steps/StepReport.h"
 #include "steps/tools/SqueezeTool.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,7 +50,7 @@ public:
     const std::vector<Ref<T>>& LineFragments() const { return lineFragments; }
     const std::vector<std::shared_ptr<LineInfo>>& LineInfos() const { return lineInfos; }
     bool IsGenerating() const { return generation.IsRunning(); }
-    const StepDefine* CurrentStep() const { return stepDefine; }
+    const velmora::StepDefine* StepDefine() const { return stepDefine; }
 
     Ref<SqueezeTool> squeezeTool;
     AssetRef<Material> hintMaterial;
@@ -60,21 +62,28 @@ protected:
     virtual void ResolveContact(int lineIndex, T& baseFragment, T& contactFragment);
     /// Gives the covered length the selected item again and puts the bag there; nothing by default.
     virtual void RepaintColor(int /*lineIndex*/, T& /*lineFragment*/, float /*targetLength*/) {}
+    /// The step's kind in its reports, such as "_Squeeze".
+    virtual std::string_view StepKind() const = 0;
     /// The share of the step's lines covered with their preferred item, after a growth of `drawLength` with `item`.
     float UpdateDrawLineRatio(int materialIndex, float drawLength, const LineInfo& lineInfo);
     void ClearDrawLength();
-    std::string StepIdWith(std::string_view typeName) const;
-    bool IsLastStep() const;
-    bool IsBack() const;
+    std::string StepId() const { return StepReport::StepId(step, StepKind()); }
     Routine BaseEnter();
     Routine BaseLeave();
     void RemoveFragment(T& fragment);
+    /// The bag flies out, takes the new item's look and flies back; it cannot be dragged meanwhile, and a newer
+    /// pick starts the flight again.
+    void SwapToolModel(std::function<void()> refreshLook);
+    /// The guest's reactions to a growth that left the step at this accuracy.
+    void ReactToGrowth(float accuracy);
+    /// After a restart the step no longer counts as done, and the menu is as at the step's start.
+    void ResetMenuForRestart();
 
     AssetRef<LevelDefineAsset> levelDefine;
     Ref<DishRoot> useDish;
     int step = 0;
     Ref<CakeRoot> cakeRoot;
-    const StepDefine* stepDefine = nullptr;
+    const velmora::StepDefine* stepDefine = nullptr;
 
 private:
     static constexpr Vec3 parkedPosition{5.f, 0.f, 0.f};
@@ -88,7 +97,6 @@ private:
     static constexpr float steepLine = 0.5f;
     static constexpr float frontAngle = 20.f;
     static constexpr float verticalSpeed = 1.f; ///< Length units a second.
-    static constexpr float endHapticTime = 0.5f;
     static constexpr float repaintReach = 0.5f; ///< Of the line's width, either side of it.
     static constexpr float repaintBack = 0.01f;
     static constexpr Vec3 approachStep{0.f, 0.f, -0.75f};
@@ -99,6 +107,10 @@ private:
     static constexpr Vec3 guideStartOffset{70.f, 0.f, 0.f};
     static constexpr Vec3 upwardOffset{60.f, -20.f, 0.f};
     static constexpr float arrowShowTime = 6.f;
+    static constexpr const char* swapTweenId = "ReplaceToolModel";
+    static constexpr float swapOutTime = 0.1f;
+    static constexpr float swapInTime = 0.5f;
+    static constexpr float niceShare = 0.3f;
 
     int IndexOf(const LineInfo& line) const;
     bool CheckLineInFront(const LineInfo& line) const;
@@ -121,8 +133,12 @@ private:
     std::optional<bool> TryRepaint(Vec3 surface);
     std::optional<bool> TryContinue(Vec3 surface);
     std::optional<bool> TryNewFragment(Vec3 surface);
-    void InitDrawTarget();
+    void InitDrawTarget(const std::vector<std::shared_ptr<LineInfo>>& lines, const velmora::StepDefine& definition);
     void DrawPaintArea();
+    /// One band over all the step's line definitions.
+    void DrawLineAreaOverAll();
+    /// One band per line definition.
+    void DrawLineAreaSeparate(const LineDefine& line);
     void DrawBand(float top, float bottom, float offset);
     static int GetTargetShapeCount(float height, std::span<const Vec2> targets);
     void DestroyHints();

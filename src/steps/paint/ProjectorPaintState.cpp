@@ -8,13 +8,11 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Tweens.h"
 #include "flow/game/EnterGameState.h"
-#include "flow/game/Game.h"
 #include "flow/settings/GameConfig.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
-#include "services/ads/AdsManager.h"
-#include "services/tracking/BrightcaskHelper.h"
+#include "steps/RegisterStepState.h"
+#include "steps/StepReport.h"
 
 namespace velmora {
 namespace {
@@ -23,14 +21,7 @@ constexpr const char* customColorKeyword = "USE_CUSTOMCOLORTEX";
 /// A hit this close below the top's height is on the flat top.
 constexpr float topTolerance = 0.001f;
 
-BaseGameState* DispatchPaint(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
-    ProjectorPaintState* state = Game::SwitchState<ProjectorPaintState>();
-    if (state)
-        state->SetupStep(level, dish, step);
-    return state;
-}
-
-[[maybe_unused]] const bool dispatched = (EnterGameState::RegisterStep(StepType::Paint, &DispatchPaint), true);
+[[maybe_unused]] const bool dispatched = RegisterStepState<ProjectorPaintState>(StepType::Paint);
 
 [[maybe_unused]] const bool finisher = (FinishedCakeReplay::generateFinishedPaint =
                                             [](CakeRoot& cake, const PaintDefineAsset& paint, AssetRef<Texture>& shared) {
@@ -62,10 +53,6 @@ void ProjectorPaintState::OnDestroy() {
         paintTexture->Destroy();
     if (sparklePaintTexture)
         sparklePaintTexture->Destroy();
-}
-
-bool ProjectorPaintState::IsLastStep() const {
-    return levelDefine && step == static_cast<int>(levelDefine->steps.size()) - 1;
 }
 
 void ProjectorPaintState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
@@ -186,18 +173,11 @@ void ProjectorPaintState::NewRatioCalculator() {
 }
 
 void ProjectorPaintState::RefreshSelectCorrect() {
-    int index = -1;
-    if (const auto* items = SelectableItems())
-        for (size_t i = 0; i < items->size(); ++i)
-            if ((*items)[i].Get() == selectPaintAsset.Get()) {
-                index = static_cast<int>(i);
-                break;
-            }
-    selectCorrect = index == stepDefine->preferredIndex;
+    selectCorrect = IndexOfItem(selectPaintAsset.Get()) == stepDefine->preferredIndex;
 }
 
 Routine ProjectorPaintState::EnterState() {
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Start(StepId());
     if (tool) {
         tool->Object().SetLocalPosition(parkedPosition);
         tool->Object().SetActive(true);
@@ -398,13 +378,8 @@ Routine ProjectorPaintState::LeaveState() {
     modelSequence.Kill();
     if (tool)
         tool->OnDragEndCallBack = nullptr;
-    const GameMenuViewModel* menu = Menu();
-    if (menu && menu->isBack) {
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::ExitGame);
-    } else {
-        GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::FinishGame);
-    }
+    StepReport::EndHaptic();
+    StepReport::End(StepId());
     if (tool) {
         tool->SetAllowDrag(false);
         tool->BackToOrigin();
@@ -419,13 +394,11 @@ Routine ProjectorPaintState::LeaveState() {
         co_await Tweens::LocalMove(tool->Object(), parkedPosition, leaveTime);
         tool->Object().SetActive(false);
     }
-    if (GameConfig::enableStepChartBoost && !IsLastStep())
-        AdsManager::ShowChartBoost(AdsManager::EInterstitialType::StepEnd, nullptr, nullptr);
+    StepReport::AskForStepEndAdvert(levelDefine.Get(), step);
 }
 
 void ProjectorPaintState::RestartState() {
-    BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::RestartGame);
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Restart(StepId());
     if (GameMenuViewModel* menu = Menu()) {
         menu->SetShowNextButton(false);
         menu->RemoveStateStepList(stepDefine);

@@ -7,6 +7,7 @@
 #include "flow/game/BaseGameState.h"
 #include "steps/IRestartState.h"
 #include "steps/ISelectaleState.h"
+#include "steps/StepReport.h"
 #include "steps/paint/ProjectorPaintTool.h"
 
 #include <map>
@@ -48,9 +49,7 @@ public:
     /// One frame of spray at the world point that the nozzle's ray met on the cake.
     void PaintColor(Vec3 worldPos, const SceneObject& triggerTF);
     const AssetRef<RenderTexture>& PainTexture() const { return paintTexture; }
-    const AssetRef<RenderTexture>& SparklePaintTexture() const { return sparklePaintTexture; }
     const PaintRatioCalculator* RatioCalculator() const { return paintRatioCalculator.get(); }
-    const AssetRef<PaintDefineAsset>& SelectPaintAsset() const { return selectPaintAsset; }
     bool SelectCorrect() const { return selectCorrect; }
     bool AutoComplete() const { return autoComplete; }
     /// The paint square's place of a world point on the cake; a point on the flat top lies in the top's disc.
@@ -75,7 +74,6 @@ private:
     static constexpr float swapOutTime = 0.1f;
     static constexpr float swapInTime = 0.5f;
     static constexpr float leaveTime = 0.5f;
-    static constexpr float endHapticTime = 0.5f;
     static constexpr float nextRatio = 0.3f;
     static constexpr float correctRatio = 0.3f;
     static constexpr float autoCovered = 0.99f;
@@ -85,8 +83,7 @@ private:
     static constexpr float dragEndOwn = 0.9f;
     static constexpr float dragEndCovered = 0.95f;
 
-    std::string StepId() const { return std::to_string(step + 1) + "_ProjectorPaint"; }
-    bool IsLastStep() const;
+    std::string StepId() const { return StepReport::StepId(step, "_ProjectorPaint"); }
     void InitPaintData();
     void PrepareLayers();
     void SetCakeMaterials();

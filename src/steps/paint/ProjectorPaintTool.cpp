@@ -6,20 +6,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "steps/paint/ProjectorPaintState.h"
+#include "steps/tools/ToolLook.h"
 
 namespace velmora {
-namespace {
-
-constexpr const char* mainTexture = "_MainTex";
-
-Material* FirstMaterial(const Ref<MeshRenderer>& renderer) {
-    return renderer && !renderer->materials.empty() ? renderer->materials.front().Get() : nullptr;
-}
-
-} // namespace
 
 void ProjectorPaintTool::Describe(Fields& fields) {
     BaseTool::Describe(fields);
@@ -31,8 +22,7 @@ void ProjectorPaintTool::OnStart() {
         state = World::FindComponent<ProjectorPaintState>();
     if (dragParticle)
         originalColor = dragParticle->startColor;
-    if (Material* material = FirstMaterial(modelRenderer))
-        originalTexture = material->GetTexture(mainTexture);
+    originalTexture = ToolLook::ModelTexture(modelRenderer.Get());
 }
 
 // The ray asks the cake's collider alone, so that nothing else in the scene, a tube or a tool's surface, takes the
@@ -79,17 +69,11 @@ void ProjectorPaintTool::DragEnd() {
 }
 
 void ProjectorPaintTool::SetToolAppearance(Color particleColor, const AssetRef<Texture>& modelTexture) {
-    if (dragParticle)
-        GameUtil::SetParticleColor(*dragParticle, particleColor);
-    if (Material* material = FirstMaterial(modelRenderer))
-        material->SetTexture(mainTexture, modelTexture);
+    ToolLook::Apply(dragParticle.Get(), modelRenderer.Get(), particleColor, modelTexture);
 }
 
 void ProjectorPaintTool::ResetToolAppearance() {
-    if (dragParticle)
-        GameUtil::SetParticleColor(*dragParticle, originalColor);
-    if (Material* material = FirstMaterial(modelRenderer))
-        material->SetTexture(mainTexture, originalTexture);
+    SetToolAppearance(originalColor, originalTexture);
     RefreshDragParticle();
     ResetDragNode();
 }

@@ -26,7 +26,6 @@ public:
     /// Back to the can's look as authored.
     void ResetToolAppearance();
     bool IsDragging() const { return onDraggingTool; }
-    bool IsSpraying() const { return raycasted; }
 
     Ref<CakeRoot> targetCake;
     Ref<MeshRenderer> modelRenderer;

@@ -1,29 +1,17 @@
 #include "steps/placement/PlacementState.h"
 
-#include "engine/scene/Tweens.h"
-#include "flow/game/EnterGameState.h"
-#include "flow/game/Game.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
-#include "services/tracking/BrightcaskHelper.h"
+#include "steps/RegisterStepState.h"
 
 #include <cmath>
 
 namespace velmora {
 namespace {
 
-constexpr const char* swapTweenId = "ReplaceToolModel";
 constexpr const char* placeSound = "P001:005";
-constexpr Vec3 swapOutPosition{5.f, 0.f, 0.f};
 
-BaseGameState* DispatchPlacement(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
-    PlacementState* state = Game::SwitchState<PlacementState>();
-    if (state)
-        state->SetupStep(level, dish, step);
-    return state;
-}
-
-[[maybe_unused]] const bool dispatched = (EnterGameState::RegisterStep(StepType::Placement, &DispatchPlacement), true);
+[[maybe_unused]] const bool dispatched = RegisterStepState<PlacementState>(StepType::Placement);
 
 } // namespace
 
@@ -44,7 +32,7 @@ AssetRef<Material> PlacementState::CurrentPaintColorOfState(const LineInfo& line
 }
 
 AssetRef<Material> PlacementState::GetCurrentPaintColor(const LineInfo& lineInfo) const {
-    return selectMaterialData ? selectMaterialData->GetMaterial(lineInfo.lineIndex) : nullptr;
+    return MaterialOf(lineInfo.lineIndex);
 }
 
 AssetRef<Material> PlacementState::MaterialOf(int lineIndex) const {
@@ -57,7 +45,7 @@ void PlacementState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> d
 }
 
 Routine PlacementState::EnterState() {
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Start(StepId());
     co_await NextFrame();
     placementCreateObjList.clear();
     const auto* items = SelectableItems();
@@ -70,17 +58,8 @@ Routine PlacementState::EnterState() {
 }
 
 void PlacementState::RefreshSelectCorrectState() {
-    if (!stepDefine)
-        return;
-    currentIndex = -1;
-    const auto* items = SelectableItems();
-    if (!items)
-        return;
-    for (size_t i = 0; i < items->size(); ++i)
-        if ((*items)[i].Get() == selectMaterialData.Get()) {
-            currentIndex = static_cast<int>(i);
-            return;
-        }
+    if (stepDefine)
+        currentIndex = IndexOfItem(selectMaterialData.Get());
 }
 
 void PlacementState::RefreshToolAppearance(int index) {
@@ -97,26 +76,10 @@ void PlacementState::OnSelectSelectableItem(const AssetRef<Asset>& item) {
     RefreshSelectCorrectState();
 }
 
+// After an item change the bag shows the new decoration's first colour step until a row is made.
 void PlacementState::ChangeToolModel() {
-    Tweens::Kill(swapTweenId);
-    if (!squeezeTool)
-        return;
-    squeezeTool->SetAllowDrag(false);
-    SceneObject& tool = squeezeTool->Object();
     Ref<PlacementState> self = this;
-    Tweens::Chain(*this)
-        .Then(Tweens::LocalMove(tool, swapOutPosition, swapOutTime))
-        .ThenCall([self] {
-            Common::PlaySoundEffect("Common:fly");
-            if (self)
-                self->RefreshToolAppearance(0);
-        })
-        .Then(Tweens::LocalMove(tool, Vec3(0.f), swapInTime))
-        .ThenCall([self] {
-            if (self && self->squeezeTool)
-                self->squeezeTool->SetAllowDrag(true);
-        })
-        .WithId(swapTweenId);
+    SwapToolModel([self] { self->RefreshToolAppearance(0); });
 }
 
 PlacementGenerator* PlacementState::CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo,
@@ -144,13 +107,7 @@ void PlacementState::GenerateTo(int lineIndex, PlacementGenerator& row, float ta
     const Vec3 head = cakeRoot->GeneratedObject()->PointToWorld(row.headPosition());
     if (squeezeTool && !std::isnan(head.x))
         squeezeTool->Object().SetPosition(head);
-    const float right = UpdateDrawLineRatio(currentIndex, std::abs(row.endLength() - before), *row.lineInfo);
-    if (GameMenuViewModel* menu = GameMenuViewModel::Instance()) {
-        if (right > faceRatio)
-            menu->PlayEmojiEffect(GameMenuViewModel::EmojiType::Nice, stepDefine);
-        menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Nice, right);
-        menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Bad, DrawTotalRatio() - right);
-    }
+    ReactToGrowth(UpdateDrawLineRatio(currentIndex, std::abs(row.endLength() - before), *row.lineInfo));
 }
 
 void PlacementState::RepaintColor(int lineIndex, PlacementGenerator& row, float targetLength) {
@@ -160,29 +117,15 @@ void PlacementState::RepaintColor(int lineIndex, PlacementGenerator& row, float 
             Vec3(row.lineInfo->GetLerpTransformIncludeSegment(targetLength)[3])));
 }
 
-// An item change under way would hand dragging back to the bag after the step has gone.
-Routine PlacementState::LeaveState() {
-    Tweens::Kill(swapTweenId);
-    BrightcaskHelper::LevelStepEnd(StepId(), IsBack() ? BrightcaskHelper::LevelStepEndType::ExitGame
-                                                      : BrightcaskHelper::LevelStepEndType::FinishGame);
-    co_await BaseLeave();
-}
-
 void PlacementState::RestartState() {
-    BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::RestartGame);
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Restart(StepId());
     LineState::RestartState();
     for (const auto& object : placementCreateObjList)
         if (object)
             object->Destroy();
     placementCreateObjList.clear();
     linePlacementItems.clear();
-    if (GameMenuViewModel* menu = GameMenuViewModel::Instance()) {
-        menu->RemoveStateStepList(stepDefine);
-        menu->SetShowNextButton(false);
-        menu->SetShowBackHomeButton(true);
-        menu->SetShowRestartButton(true);
-    }
+    ResetMenuForRestart();
 }
 
 VELMORA_COMPONENT(PlacementState);

@@ -15,7 +15,6 @@ class PlacementState : public LineState<PlacementGenerator>, public ISelectaleSt
 public:
     void SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) override;
     Routine EnterState() override;
-    Routine LeaveState() override;
     void RestartState() override;
 
     const velmora::SelectableItems* SelectableItems() const override {
@@ -25,7 +24,6 @@ public:
     void OnSelectSelectableItem(const AssetRef<Asset>& item) override;
     const AssetRef<LevelDefineAsset>& LevelAsset() const override { return levelDefine; }
     int StepIndex() const override { return step; }
-    const velmora::StepDefine* StepDefine() const { return stepDefine; }
     const AssetRef<PlacementDefineAsset>& SelectedItem() const { return selectMaterialData; }
     /// The selected decoration's material for the line, by the line's place in its own definition; what a placed
     /// object must wear to need no repaint.
@@ -38,14 +36,10 @@ protected:
                                            bool negative) override;
     void GenerateTo(int lineIndex, PlacementGenerator& lineFragment, float targetLength) override;
     void RepaintColor(int lineIndex, PlacementGenerator& lineFragment, float targetLength) override;
+    std::string_view StepKind() const override { return "_Placement"; }
 
 private:
-    static constexpr float faceRatio = 0.3f;
-    static constexpr float swapOutTime = 0.1f;
-    static constexpr float swapInTime = 0.5f;
-
     static AssetRef<Material> CurrentPaintColorOfState(const LineInfo& lineInfo);
-    std::string StepId() const { return StepIdWith("_Placement"); }
     void RefreshSelectCorrectState();
     void RefreshToolAppearance(int index);
     void ChangeToolModel();

@@ -3,30 +3,21 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Tweens.h"
 #include "flow/game/EnterGameState.h"
-#include "flow/game/Game.h"
 #include "flow/levels/DataManager.h"
 #include "flow/managers/GlobalManager.h"
-#include "flow/settings/GameConfig.h"
 #include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
-#include "services/ads/AdsManager.h"
-#include "services/tracking/BrightcaskHelper.h"
 #include "steps/HintOutline.h"
+#include "steps/RegisterStepState.h"
+#include "steps/StepReport.h"
 
 namespace velmora {
 namespace {
 
 constexpr const char* crumbColorProperty = "Color_CFA10D11";
 
-BaseGameState* DispatchShape(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
-    ShapeState* state = Game::SwitchState<ShapeState>();
-    if (state)
-        state->SetupStep(level, dish, step);
-    return state;
-}
-
-[[maybe_unused]] const bool dispatched = (EnterGameState::RegisterStep(StepType::Shape, &DispatchShape), true);
+[[maybe_unused]] const bool dispatched = RegisterStepState<ShapeState>(StepType::Shape);
 
 } // namespace
 
@@ -46,7 +37,7 @@ const StepDefine* ShapeState::StepDefine() const {
 }
 
 std::string ShapeState::StepId() const {
-    return std::to_string(step + 1) + "_Shape";
+    return StepReport::StepId(step, "_Shape");
 }
 
 void ShapeState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
@@ -58,7 +49,7 @@ void ShapeState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish,
 }
 
 Routine ShapeState::EnterState() {
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Start(StepId());
     if (!shapeTool)
         co_return;
     SceneObject& knife = shapeTool->Object();
@@ -120,28 +111,20 @@ Routine ShapeState::ShapeComplate() {
 }
 
 Routine ShapeState::LeaveState() {
-    const GameMenuViewModel* menu = GameMenuViewModel::Instance();
-    if (menu && menu->isBack) {
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::ExitGame);
-    } else {
-        GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::FinishGame);
-    }
+    StepReport::EndHaptic();
+    StepReport::End(StepId());
     DestroyOutlines();
     if (shapeTool) {
         shapeTool->SetAllowDrag(false);
         shapeTool->complateEvent.Remove(this, &ShapeState::OnShapeComplate);
         co_await Tweens::LocalMove(shapeTool->Object(), parkedPosition, flyTime);
     }
-    const bool lastStep = levelDefine && step == static_cast<int>(levelDefine->steps.size()) - 1;
-    if (GameConfig::enableStepChartBoost && !lastStep)
-        AdsManager::ShowChartBoost(AdsManager::EInterstitialType::StepEnd, nullptr, nullptr);
+    StepReport::AskForStepEndAdvert(levelDefine.Get(), step);
 }
 
 // The knife and its outlines stay; only the body is built again from its starting outline.
 void ShapeState::RestartState() {
-    BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::RestartGame);
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Restart(StepId());
     if (GameMenuViewModel* menu = GameMenuViewModel::Instance())
         menu->SetShowNextButton(false);
     if (useDish)

@@ -40,7 +40,6 @@ private:
     static constexpr Vec3 parkedPosition{5.f, 0.f, 0.f};
     static constexpr float flyTime = 0.5f;
     static constexpr float completePause = 0.5f;
-    static constexpr float endHapticTime = 0.5f;
     /// How far past the outline's last point its lines reach, so that they meet the stand.
     static constexpr float outlineOverhang = 0.1f;
 

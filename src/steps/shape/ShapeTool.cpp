@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Tweens.h"
 #include "flow/settings/GameConfig.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
+#include "steps/WorkPulse.h"
 #include "steps/shape/ShapeState.h"
 
 namespace velmora {
@@ -95,15 +95,7 @@ void ShapeTool::Dragging(PointerEventData* /*eventData*/, bool operation) {
         Common::StopSoundEffect(cutSound);
         return;
     }
-    if (!istouching) {
-        GameUtil::TouchFeedBack(1);
-        istouching = true;
-        Ref<ShapeTool> self = this;
-        Tweens::After(*this, hapticGap, [self] {
-            if (self)
-                self->istouching = false;
-        }).InUnscaledTime();
-    }
+    WorkPulse::Play(*this, istouching);
     Common::PlaySoundEffect(cutSound);
 }
 

@@ -38,7 +38,6 @@ private:
     static constexpr float cutTolerance = 0.0001f;
     static constexpr float completeLeft = 0.001f;
     static constexpr float nextButtonLeft = 0.2f;
-    static constexpr float hapticGap = 0.05f;
     static constexpr float autoSpeed = 3.f;
     static constexpr float autoTurn = 120.f;
     static constexpr float autoPassTime = 0.5f;

@@ -6,26 +6,17 @@
 #include "engine/scene/Tweens.h"
 #include "flow/game/CameraController.h"
 #include "flow/game/EnterGameState.h"
-#include "flow/game/Game.h"
-#include "flow/settings/GameConfig.h"
-#include "framework/helpers/GameUtil.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
-#include "services/ads/AdsManager.h"
-#include "services/tracking/BrightcaskHelper.h"
+#include "steps/RegisterStepState.h"
+#include "steps/StepReport.h"
+#include "steps/WorkPulse.h"
 #include "steps/sprinkle/Sprinkle.h"
 
 namespace velmora {
 namespace {
 
-BaseGameState* DispatchSprinkle(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
-    SprinkleState* state = Game::SwitchState<SprinkleState>();
-    if (state)
-        state->SetupStep(level, dish, step);
-    return state;
-}
-
-[[maybe_unused]] const bool dispatched = (EnterGameState::RegisterStep(StepType::Sprinkle, &DispatchSprinkle), true);
+[[maybe_unused]] const bool dispatched = RegisterStepState<SprinkleState>(StepType::Sprinkle);
 
 /// Launch speeds of a poured sprinkle: downward, and along its direction.
 constexpr Vec2 fallSpeed{-5.f, -3.f};
@@ -58,15 +49,6 @@ void SprinkleState::Describe(Fields& fields) {
     fields("levelViewName", levelViewName);
 }
 
-bool SprinkleState::IsLastStep() const {
-    return levelDefine && step == static_cast<int>(levelDefine->steps.size()) - 1;
-}
-
-bool SprinkleState::IsBack() const {
-    const GameMenuViewModel* menu = Menu();
-    return menu && menu->isBack;
-}
-
 void SprinkleState::SetupStep(AssetRef<LevelDefineAsset> level, Ref<DishRoot> dish, int stepIndex) {
     levelDefine = std::move(level);
     useDish = dish;
@@ -91,7 +73,7 @@ Routine SprinkleState::EnterState() {
     sprinkleCount = 0;
     correctCount = 0.f;
     isLeaveState = false;
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Start(StepId());
     CameraController::MoveCamera(IsSide() ? sideViewName : topViewName, cameraSeconds);
     co_await NextFrame();
     if (GameMenuViewModel* menu = Menu())
@@ -112,14 +94,7 @@ void SprinkleState::OnSelectSelectableItem(const AssetRef<Asset>& item) {
 }
 
 void SprinkleState::RefreshSelectCorrect() {
-    int index = -1;
-    if (const auto* items = SelectableItems())
-        for (size_t i = 0; i < items->size(); ++i)
-            if ((*items)[i].Get() == selectSprinkleData.Get()) {
-                index = static_cast<int>(i);
-                break;
-            }
-    selectCorrect = stepDefine && index == stepDefine->preferredIndex;
+    selectCorrect = stepDefine && IndexOfItem(selectSprinkleData.Get()) == stepDefine->preferredIndex;
 }
 
 // A tube still on its way to rest would lose the move that shows the pour button, so that move ends first.
@@ -332,7 +307,7 @@ Routine SprinkleState::PourLoop(bool top) {
     int index = 0;
     sprinkObjs.emplace_back();
     while (isSprinking) {
-        Pulse();
+        WorkPulse::Play(*this, istouching);
         if (!Common::IsPlaySoundEffect(pourSound))
             Common::PlaySoundEffect(pourSound);
         // An item without pieces pours nothing, and so counts nothing.
@@ -398,18 +373,6 @@ std::pair<Vec3, Vec3> SprinkleState::Launch(bool top, int index) const {
     return {start, direction};
 }
 
-void SprinkleState::Pulse() {
-    if (istouching)
-        return;
-    GameUtil::TouchFeedBack(1);
-    istouching = true;
-    Ref<SprinkleState> self = this;
-    Tweens::After(*this, hapticGap, [self] {
-        if (self)
-            self->istouching = false;
-    }).InUnscaledTime();
-}
-
 void SprinkleState::ReactToSprinkle() {
     GameMenuViewModel* menu = Menu();
     const auto most = static_cast<float>(sprinkleMax);
@@ -452,12 +415,8 @@ void SprinkleState::DestroyTubes() {
 // Whatever runs when the step is left would act on tubes that are gone: the pour with its sound, a press waiting
 // for a change, the change's moves and delayed calls, and the call that shows the button.
 Routine SprinkleState::LeaveState() {
-    if (!IsBack()) {
-        GameUtil::ContinuousTouchFeedBack(3, endHapticTime);
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::FinishGame);
-    } else {
-        BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::ExitGame);
-    }
+    StepReport::EndHaptic();
+    StepReport::End(StepId());
     StopPour();
     itemCheck.Stop();
     isItemPointing = false;
@@ -478,18 +437,16 @@ Routine SprinkleState::LeaveState() {
     }
     sprinkObjs.clear();
     isLeaveState = true;
-    if (!IsBack())
+    if (!StepReport::IsBack())
         CameraController::MoveCamera(levelViewName, cameraSeconds);
     co_await NextFrame();
-    if (GameConfig::enableStepChartBoost && !IsLastStep())
-        AdsManager::ShowChartBoost(AdsManager::EInterstitialType::StepEnd, nullptr, nullptr);
+    StepReport::AskForStepEndAdvert(levelDefine.Get(), step);
 }
 
 // A pour that went on would end by killing the tube's new move and with it the button; a change that went on would
 // fight the new move over the tube; sprinkles still flying would land on the cleared cake.
 void SprinkleState::RestartState() {
-    BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::RestartGame);
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Restart(StepId());
     StopPour();
     Tweens::Kill(changeToolId);
     Tweens::Kill(showButtonId);

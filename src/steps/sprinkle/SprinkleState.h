@@ -5,6 +5,7 @@
 #include "screens/menu/MenuButtonStates.h"
 #include "steps/IRestartState.h"
 #include "steps/ISelectaleState.h"
+#include "steps/StepReport.h"
 #include "steps/sprinkle/SprinkleBothTube.h"
 
 namespace velmora {
@@ -47,8 +48,6 @@ public:
     bool IsPouring() const { return pour.IsRunning(); }
     bool IsChangingTool() const { return changetool; }
     SprinkleTube* TopTube() const { return sprinkleTube.Get(); }
-    SprinkleBothTube* LeftTube() const { return leftTube.Get(); }
-    SprinkleBothTube* RightTube() const { return rightTube.Get(); }
 
     float pulseInterval = 0.02f; ///< Seconds between two sprinkles of a pour.
     int sprinkleMax = 120;
@@ -77,15 +76,11 @@ private:
     static constexpr float changeHalfSeconds = 0.5f;
     static constexpr float sideChangeSeconds = 1.f;
     static constexpr float itemCheckSeconds = 0.1f;
-    static constexpr float hapticGap = 0.05f;
-    static constexpr float endHapticTime = 0.5f;
     static constexpr float cameraSeconds = 0.6f;
 
-    std::string StepId() const { return std::to_string(step + 1) + "_Sprinkle"; }
+    std::string StepId() const { return StepReport::StepId(step, "_Sprinkle"); }
     bool IsTop() const { return stepDefine && stepDefine->sprinkleType == SprinkleType::Top; }
     bool IsSide() const { return stepDefine && stepDefine->sprinkleType == SprinkleType::EitherSide; }
-    bool IsLastStep() const;
-    bool IsBack() const;
     void RefreshSelectCorrect();
     void ChangeTubes();
     void EndChange();
@@ -101,7 +96,6 @@ private:
     Routine PourLoop(bool top);
     /// The start point and direction of the `index`th sprinkle of a pour.
     std::pair<Vec3, Vec3> Launch(bool top, int index) const;
-    void Pulse();
     void ReactToSprinkle();
 
     AssetRef<LevelDefineAsset> levelDefine;

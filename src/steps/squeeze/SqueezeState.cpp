@@ -1,32 +1,21 @@
 #include "steps/squeeze/SqueezeState.h"
 
 #include "engine/core/Log.h"
-#include "engine/scene/Tweens.h"
-#include "flow/game/EnterGameState.h"
-#include "flow/game/Game.h"
 #include "framework/text/Common.h"
 #include "screens/menu/GameMenuViewModel.h"
-#include "services/tracking/BrightcaskHelper.h"
+#include "steps/RegisterStepState.h"
 
 namespace velmora {
 namespace {
 
-constexpr const char* swapTweenId = "ReplaceToolModel";
-constexpr Vec3 swapOutPosition{5.f, 0.f, 0.f};
+constexpr const char* creamSound = "P001:004";
 
-BaseGameState* DispatchSqueeze(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
-    SqueezeState* state = Game::SwitchState<SqueezeState>();
-    if (state)
-        state->SetupStep(level, dish, step);
-    return state;
-}
-
-[[maybe_unused]] const bool dispatched = (EnterGameState::RegisterStep(StepType::Squeeze, &DispatchSqueeze), true);
+[[maybe_unused]] const bool dispatched = RegisterStepState<SqueezeState>(StepType::Squeeze);
 
 } // namespace
 
 Routine SqueezeState::EnterState() {
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Start(StepId());
     co_await NextFrame();
     squeezeStateCreateObjList.clear();
     const auto* items = SelectableItems();
@@ -43,15 +32,8 @@ Routine SqueezeState::EnterState() {
 }
 
 void SqueezeState::RefreshSelectCorrectState() {
-    selectIndex = -1;
-    const auto* items = SelectableItems();
-    if (!items)
-        return;
-    for (size_t i = 0; i < items->size(); ++i)
-        if ((*items)[i].Get() == selectMaterialData.Get()) {
-            selectIndex = static_cast<int>(i);
-            return;
-        }
+    if (stepDefine)
+        selectIndex = IndexOfItem(selectMaterialData.Get());
 }
 
 void SqueezeState::RefreshToolAppearance() {
@@ -67,6 +49,14 @@ void SqueezeState::ShowLine(int lineIndex) {
     RefreshToolAppearance();
 }
 
+const Gradient* SqueezeState::GradientOf(int lineIndex) const {
+    return selectMaterialData ? selectMaterialData->GetSectionGradient(lineIndex) : nullptr;
+}
+
+const Gradient* SqueezeState::GetCurrentPaintColor(const LineInfo& lineInfo) const {
+    return GradientOf(lineInfo.lineIndex);
+}
+
 void SqueezeState::OnSelectSelectableItem(const AssetRef<Asset>& item) {
     auto* cream = dynamic_cast<SqueezeDefineAsset*>(item.Get());
     if (!cream || cream == selectMaterialData.Get())
@@ -77,27 +67,11 @@ void SqueezeState::OnSelectSelectableItem(const AssetRef<Asset>& item) {
 }
 
 void SqueezeState::ChangeToolModel() {
-    Tweens::Kill(swapTweenId);
-    if (!squeezeTool)
-        return;
-    squeezeTool->SetAllowDrag(false);
-    SceneObject& tool = squeezeTool->Object();
     Ref<SqueezeState> self = this;
-    Tweens::Chain(*this)
-        .Then(Tweens::LocalMove(tool, swapOutPosition, swapOutTime))
-        .ThenCall([self] {
-            Common::PlaySoundEffect("Common:fly");
-            if (self)
-                self->RefreshToolAppearance();
-        })
-        .Then(Tweens::LocalMove(tool, Vec3(0.f), swapInTime))
-        .ThenCall([self] {
-            if (self && self->squeezeTool)
-                self->squeezeTool->SetAllowDrag(true);
-        })
-        .WithId(swapTweenId);
+    SwapToolModel([self] { self->RefreshToolAppearance(); });
 }
 
+// Each line takes the colour step of its own place among the step's lines, as the finished cake shows it.
 FreeLoftingGenerator* SqueezeState::CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo,
                                                        float startLength, bool negative) {
     SceneObject* body = cakeRoot ? cakeRoot->GeneratedObject() : nullptr;
@@ -110,7 +84,7 @@ FreeLoftingGenerator* SqueezeState::CreateLineFragment(int lineIndex, const std:
     auto& tube = object.Add<FreeLoftingGenerator>();
     const SqueezeDefineAsset& cream = *selectMaterialData;
     tube.Init(lineInfo, stepDefine->sectionDefineAsset, startLength, startLength, cream.mainMaiteral,
-              cream.colorfulType, cream.GetSectionGradient(lineInfo->lineIndex), cream.segmentColorCoef, negative);
+              cream.colorfulType, GradientOf(lineIndex), cream.segmentColorCoef, negative);
     return &tube;
 }
 
@@ -120,18 +94,11 @@ void SqueezeState::GenerateTo(int lineIndex, FreeLoftingGenerator& tube, float t
     ShowLine(lineIndex);
     const SqueezeDefineAsset& cream = *selectMaterialData;
     const float before = tube.endLength();
-    tube.GenerateTo(targetLength, cream.GetSectionGradient(tube.lineInfo->lineIndex), cream.colorfulType,
-                    cream.segmentColorCoef);
+    tube.GenerateTo(targetLength, GradientOf(lineIndex), cream.colorfulType, cream.segmentColorCoef);
     if (squeezeTool)
         squeezeTool->Object().SetPosition(cakeRoot->GeneratedObject()->PointToWorld(tube.headPosition()));
-    const float right = UpdateDrawLineRatio(selectIndex, std::abs(tube.endLength() - before), *tube.lineInfo);
-    if (GameMenuViewModel* menu = GameMenuViewModel::Instance()) {
-        if (right > faceRatio)
-            menu->PlayEmojiEffect(GameMenuViewModel::EmojiType::Nice, stepDefine);
-        menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Nice, right);
-        menu->PlayGameProcessEmojiEffect(GameMenuViewModel::EmojiType::Bad, DrawTotalRatio() - right);
-    }
-    Common::PlaySoundEffect("P001:004");
+    ReactToGrowth(UpdateDrawLineRatio(selectIndex, std::abs(tube.endLength() - before), *tube.lineInfo));
+    Common::PlaySoundEffect(creamSound);
 }
 
 void SqueezeState::ResolveContact(int /*lineIndex*/, FreeLoftingGenerator& baseFragment,
@@ -141,28 +108,24 @@ void SqueezeState::ResolveContact(int /*lineIndex*/, FreeLoftingGenerator& baseF
     contactFragment.Object().Destroy();
 }
 
-// An item change under way would hand dragging back to the bag after the step has gone.
-Routine SqueezeState::LeaveState() {
-    Tweens::Kill(swapTweenId);
-    BrightcaskHelper::LevelStepEnd(StepId(), IsBack() ? BrightcaskHelper::LevelStepEndType::ExitGame
-                                                      : BrightcaskHelper::LevelStepEndType::FinishGame);
-    co_await BaseLeave();
+// A cream tube never allows a repaint, so play never comes here.
+void SqueezeState::RepaintColor(int lineIndex, FreeLoftingGenerator& tube, float corveredLength) {
+    ShowLine(lineIndex);
+    tube.RepaintColor(corveredLength, GradientOf(lineIndex));
+    if (squeezeTool)
+        squeezeTool->Object().SetPosition(cakeRoot->GeneratedObject()->PointToWorld(
+            Vec3(tube.lineInfo->GetLerpTransformIncludeSegment(corveredLength)[3])));
+    Common::PlaySoundEffect(creamSound);
 }
 
 void SqueezeState::RestartState() {
-    BrightcaskHelper::LevelStepEnd(StepId(), BrightcaskHelper::LevelStepEndType::RestartGame);
-    BrightcaskHelper::LevelStepStart(StepId());
+    StepReport::Restart(StepId());
     LineState::RestartState();
     for (const auto& object : squeezeStateCreateObjList)
         if (object)
             object->Destroy();
     squeezeStateCreateObjList.clear();
-    if (GameMenuViewModel* menu = GameMenuViewModel::Instance()) {
-        menu->RemoveStateStepList(stepDefine);
-        menu->SetShowNextButton(false);
-        menu->SetShowBackHomeButton(true);
-        menu->SetShowRestartButton(true);
-    }
+    ResetMenuForRestart();
 }
 
 VELMORA_COMPONENT(SqueezeState);

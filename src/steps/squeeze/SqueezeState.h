@@ -13,7 +13,6 @@ namespace velmora {
 class SqueezeState : public LineState<FreeLoftingGenerator>, public ISelectaleState {
 public:
     Routine EnterState() override;
-    Routine LeaveState() override;
     void RestartState() override;
 
     const velmora::SelectableItems* SelectableItems() const override {
@@ -24,6 +23,8 @@ public:
     const AssetRef<LevelDefineAsset>& LevelAsset() const override { return levelDefine; }
     int StepIndex() const override { return step; }
     const AssetRef<SqueezeDefineAsset>& SelectedItem() const { return selectMaterialData; }
+    /// The selected cream's colours for the line, by the line's place in its own definition.
+    const Gradient* GetCurrentPaintColor(const LineInfo& lineInfo) const;
 
 protected:
     FreeLoftingGenerator* CreateLineFragment(int lineIndex, const std::shared_ptr<LineInfo>& lineInfo,
@@ -31,17 +32,16 @@ protected:
     void GenerateTo(int lineIndex, FreeLoftingGenerator& lineFragment, float targetLength) override;
     void ResolveContact(int lineIndex, FreeLoftingGenerator& baseFragment,
                         FreeLoftingGenerator& contactFragment) override;
+    void RepaintColor(int lineIndex, FreeLoftingGenerator& lineFragment, float corveredLength) override;
+    std::string_view StepKind() const override { return "_Squeeze"; }
 
 private:
-    static constexpr float faceRatio = 0.3f;
-    static constexpr float swapOutTime = 0.1f;
-    static constexpr float swapInTime = 0.5f;
-
-    std::string StepId() const { return StepIdWith("_Squeeze"); }
     void RefreshSelectCorrectState();
     void RefreshToolAppearance();
+    /// The bag shows the colours of the line last worked on.
     void ShowLine(int lineIndex);
     void ChangeToolModel();
+    const Gradient* GradientOf(int lineIndex) const;
 
     int currentIndex = 0;
     AssetRef<SqueezeDefineAsset> selectMaterialData;

@@ -14,9 +14,6 @@ namespace {
 
 constexpr const char* tipsKeyword = "TIPSANIMATION";
 
-[[clang::no_destroy]] AssetRef<Material> assetToDecalMaterial;
-[[clang::no_destroy]] AssetRef<Material> paintResultMaterial;
-
 BaseGameState* DispatchStencil(const AssetRef<LevelDefineAsset>& level, const Ref<DishRoot>& dish, int step) {
     MaskDecalState* state = Game::SwitchState<MaskDecalState>();
     if (state && level)
@@ -75,15 +72,15 @@ void DrawPaintResult(const AssetRef<RenderTexture>& target, const AssetRef<Textu
 } // namespace
 
 const AssetRef<Material>& MaskDecalState::convertAssetToDecal() {
-    if (!assetToDecalMaterial)
-        assetToDecalMaterial = Material::Create("Cake/MaskDecal/ConvertAssetToDecal");
-    return assetToDecalMaterial;
+    if (!_convertAssetToDecal)
+        _convertAssetToDecal = Material::Create("Cake/MaskDecal/ConvertAssetToDecal");
+    return _convertAssetToDecal;
 }
 
 const AssetRef<Material>& MaskDecalState::convertPaintResult() {
-    if (!paintResultMaterial)
-        paintResultMaterial = Material::Create("Cake/MaskDecal/ConvertPaintResult");
-    return paintResultMaterial;
+    if (!_convertPaintResult)
+        _convertPaintResult = Material::Create("Cake/MaskDecal/ConvertPaintResult");
+    return _convertPaintResult;
 }
 
 void MaskDecalState::Describe(Fields& fields) {

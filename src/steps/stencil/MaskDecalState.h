@@ -68,6 +68,10 @@ private:
     static constexpr float sheetScale = 1.025f;
     static constexpr int clearPaintSize = 16;
 
+    /// Made on first use and kept for the run, as the finished cakes use them too.
+    [[clang::no_destroy]] static inline AssetRef<Material> _convertAssetToDecal;
+    [[clang::no_destroy]] static inline AssetRef<Material> _convertPaintResult;
+
     Routine Entry();
     void InitPaintData();
     /// Builds the sheet on the cake and starts its sweep; false when the scene gives it nothing to build.

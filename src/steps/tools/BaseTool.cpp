@@ -201,6 +201,11 @@ void BaseTool::FinishDrag() {
     toolState = ToolState::Idle;
 }
 
+void BaseTool::UpdateEnableDrag() {
+    if (!dragEnable())
+        FinishDrag();
+}
+
 void BaseTool::OnUpdate() {
     if (toolState != ToolState::Moving)
         return;

@@ -58,9 +58,14 @@ protected:
     virtual void DragEnd() {}
 
     void RefreshDragParticle();
+    /// A hook for an effect of the drag itself; no tool has one.
+    void OnDragEffect() {}
     /// The tilt of the drag node for a finger at that screen point.
     Vec3 FaceToPoint(Vec2 point) const;
     float PreparedFor() const;
+
+    /// Hold-to-prepare lasts this many seconds from the start of a drag.
+    static constexpr float prepareTime = 1.f;
 
     bool attached = false;
     float dragStartTime = 0.f;
@@ -71,9 +76,10 @@ private:
     static constexpr float rayLength = 100.f;
     static constexpr float turnTime = 0.2f;
     static constexpr float backTime = 0.5f;
-    static constexpr float prepareTime = 1.f;
 
     void FinishDrag();
+    /// Ends a running drag once dragging is no longer open to a new one; nothing calls it.
+    void UpdateEnableDrag();
     void Subscribe(InputGetter& channel, bool subscribe);
     void Instance_BeginDrag(SceneObject& source, PointerEventData& eventData);
     void Instance_Dragging(SceneObject& source, PointerEventData& eventData);

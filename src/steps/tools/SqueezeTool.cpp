@@ -2,14 +2,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/helpers/GameUtil.h"
+#include "steps/tools/ToolLook.h"
 
 namespace velmora {
-namespace {
-
-constexpr const char* mainTexture = "_MainTex";
-
-} // namespace
 
 void SqueezeTool::Describe(Fields& fields) {
     BaseTool::Describe(fields);
@@ -19,8 +14,7 @@ void SqueezeTool::Describe(Fields& fields) {
 void SqueezeTool::OnStart() {
     if (dragParticle)
         originalColor = dragParticle->startColor;
-    if (modelRenderer && !modelRenderer->materials.empty() && modelRenderer->materials.front())
-        originalTexture = modelRenderer->materials.front()->GetTexture(mainTexture);
+    originalTexture = ToolLook::ModelTexture(modelRenderer.Get());
 }
 
 void SqueezeTool::OnUpdate() {
@@ -38,10 +32,7 @@ void SqueezeTool::Detach() {
 }
 
 void SqueezeTool::SetToolAppearance(Color particleColor, const AssetRef<Texture>& modelTexture) {
-    if (dragParticle)
-        GameUtil::SetParticleColor(*dragParticle, particleColor);
-    if (modelRenderer && !modelRenderer->materials.empty() && modelRenderer->materials.front())
-        modelRenderer->materials.front()->SetTexture(mainTexture, modelTexture);
+    ToolLook::Apply(dragParticle.Get(), modelRenderer.Get(), particleColor, modelTexture);
 }
 
 void SqueezeTool::ResetToolAppearance() {

@@ -16,6 +16,8 @@ class MeshRenderer;
 /// shows the selected item's look. A scene object of the cake scene, one per line step, living as long as the scene.
 class SqueezeTool : public BaseTool {
 public:
+    using DetachEvent = Event<>;
+
     void Describe(Fields& fields) override;
 
     bool EnableDragParticle() const override { return attached; }
@@ -29,7 +31,7 @@ public:
     /// Set by the line step: true when the nozzle, at that world point, now works on a line.
     std::function<bool(Vec3)> attachedDetectFunction;
     /// A drag ended while the bag was on a line.
-    Event<> detachEvent;
+    DetachEvent detachEvent;
     Event<> beginDragEvent;
 
 protected:
@@ -40,8 +42,6 @@ protected:
     void DragEnd() override;
 
 private:
-    static constexpr float prepareTime = 1.f;
-
     Vec3 cachedPos{0.f};
     Color originalColor = Color::white;
     AssetRef<Texture> originalTexture;

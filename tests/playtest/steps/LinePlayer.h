@@ -69,7 +69,7 @@ protected:
 private:
     /// Before a line is begun, the style's item for it is picked in the bar.
     bool Ready(Driver& driver, const LineInfo& begun) {
-        const StepDefine* step = state->CurrentStep();
+        const StepDefine* step = state->StepDefine();
         return !step || chooser.Choose(driver, chooser.ItemFor(Preferred(*step, begun)));
     }
 
@@ -115,12 +115,18 @@ private:
             return Vec2(from, line.totalLength);
         return std::nullopt;
     }
+    /// A ring is done once a piece has gone round, or once pieces that met cover its length, as the step counts it.
     bool IsCovered(const LineInfo& covered) const {
         if (covered.IsClosed()) {
-            for (const Ref<T>& fragment : state->LineFragments())
-                if (fragment && fragment->finished && fragment->lineInfo.get() == &covered)
+            float length = 0.f;
+            for (const Ref<T>& fragment : state->LineFragments()) {
+                if (!fragment || fragment->lineInfo.get() != &covered)
+                    continue;
+                if (fragment->finished)
                     return true;
-            return false;
+                length += fragment->edgeEndLength() - fragment->edgeStartLength();
+            }
+            return length > covered.totalLength - coverTolerance;
         }
         return !FirstGap(covered);
     }

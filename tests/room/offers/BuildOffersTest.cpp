@@ -66,7 +66,7 @@ TEST_F(BuildOffersTest, TakingTheOnlyFreeOfferTurnsOneOfTheThreeFree) {
     ASSERT_EQ(states.size(), 3u);
     EXPECT_EQ(std::count(states.begin(), states.end(), 2), 1);
     for (int index = 0; index < 3; ++index)
-        EXPECT_EQ(static_cast<int>(panel->BuildToolList()[index].State()), states[static_cast<size_t>(index)]);
+        EXPECT_EQ(static_cast<int>(panel->BuildToolList()[index].SheetDataState), states[static_cast<size_t>(index)]);
 }
 
 TEST_F(BuildOffersTest, TakingTheLaterOfTwoEqualOffersRemovesItsOwnEntry) {
@@ -75,7 +75,7 @@ TEST_F(BuildOffersTest, TakingTheLaterOfTwoEqualOffersRemovesItsOwnEntry) {
     EXPECT_EQ(Record().buildChooseKey[0], "Carpet_02");
     EXPECT_EQ(Record().buildChooseKey[2], "Bar_02");
     EXPECT_EQ(SavedStates(), (std::vector<int>{2, 3, 3}));
-    EXPECT_EQ(panel->BuildToolList()[0].State(), ItemState::GetFree);
+    EXPECT_EQ(panel->BuildToolList()[0].SheetDataState, ItemState::GetFree);
 }
 
 TEST_F(BuildOffersTest, EmptyAndOutOfReachOffersCannotBeTaken) {

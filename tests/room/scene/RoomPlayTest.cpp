@@ -84,7 +84,7 @@ protected:
     static BuildToolModel* Offer(ItemState state) {
         BuildChooseViewModel* panel = BuildChooseViewModel::Instance();
         for (const auto& offer : panel->BuildToolList().Items())
-            if (offer->itemData && offer->LevelEnough && offer->State() == state &&
+            if (offer->SheetData() && offer->LevelEnough() && offer->SheetDataState == state &&
                 offer->ScrollItemState() != ItemState::Nomal)
                 return offer.get();
         return nullptr;
@@ -124,10 +124,11 @@ TEST_F(RoomPlayTest, AfterADayLevelTheShopSellsFurnitureForCoinsAndForAVideoAndK
     EXPECT_EQ(Menu().Mode(), MainSceneState::build);
     ASSERT_TRUE(StepUntil([] { return BuildChooseViewModel::Instance()->BuildToolList().Count() == 3; }));
     StepSeconds(1.f);
+    Keep("room-build-offers");
 
     BuildToolModel* priced = Offer(ItemState::Gold);
     ASSERT_NE(priced, nullptr);
-    const std::string bought = priced->itemData->Type;
+    const std::string bought = priced->SheetData()->Type;
     const int price = priced->CoinCount();
     Tap(fmt::format("{}/{}", offersPath, priced->NameableName()));
     ASSERT_TRUE(StepUntil([&] { return FurnitureIn(bought) == 1; }, 5.f));
@@ -135,7 +136,7 @@ TEST_F(RoomPlayTest, AfterADayLevelTheShopSellsFurnitureForCoinsAndForAVideoAndK
 
     BuildToolModel* free = Offer(ItemState::GetFree);
     ASSERT_NE(free, nullptr) << "one offer turns free once the first is taken";
-    const std::string watched = free->itemData->Type;
+    const std::string watched = free->SheetData()->Type;
     Tap(fmt::format("{}/{}", offersPath, free->NameableName()));
     StepSeconds(0.5f);
     EXPECT_EQ(FurnitureIn(watched), 0) << "not before the video has run";
@@ -215,7 +216,8 @@ TEST_F(RoomPlayTest, RapidTapsOnTheOffersBuyEachPieceOnceAndKeepTheRecordInStep)
     ASSERT_EQ(record.buildChooseState.size(), 3u);
     for (int at = 0; at < 3; ++at) {
         EXPECT_EQ(record.buildChooseKey[static_cast<size_t>(at)], panel.BuildToolList()[at].Key()) << at;
-        EXPECT_EQ(record.buildChooseState[static_cast<size_t>(at)], static_cast<int>(panel.BuildToolList()[at].State()))
+        EXPECT_EQ(record.buildChooseState[static_cast<size_t>(at)],
+                  static_cast<int>(panel.BuildToolList()[at].SheetDataState))
             << at;
     }
     int placed = 0;

@@ -1,3 +1,4 @@
+#include "engine/ui/binding/Command.h"
 #include "flow/game/CakeSceneTest.h"
 #include "framework/screens/ScreenManager.h"
 
@@ -28,6 +29,12 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return InStep(index) && menu->ShowBackHomeButton() && !InStageDetail(); }, 10.f));
     }
     static bool InStageDetail() { return ScreenManager::Instance()->IsTopMenu("StageDetail"); }
+    void Run(std::string_view command) const {
+        const std::optional<BindingValue> value = menu->GetProperty(command);
+        Command* found = value ? FromBindingValue<Command*>(*value).value_or(nullptr) : nullptr;
+        ASSERT_NE(found, nullptr) << command;
+        found->TryExecute();
+    }
 };
 
 TEST_F(GameMenuViewModelTest, TheFirstLevelStartsByItselfAndItsButtonsShowOnlyInIt) {
@@ -85,6 +92,43 @@ TEST_F(GameMenuViewModelTest, NextLeavesTheStepAndNeitherButtonShowsOverTheResul
         Step();
         ASSERT_FALSE(menu->ShowBackHomeButton() || menu->ShowRestartButton()) << "frame " << frame;
     }
+}
+
+// The small picture of the order waits for the start's full-screen detail, and the detail opens again by request only
+// while the player may leave the step.
+TEST_F(GameMenuViewModelTest, TheOrderShowsSmallOnceTheStartsDetailHasClosedAndOpensAgainOnlyBetweenMoves) {
+    ASSERT_TRUE(StepUntil(InStageDetail));
+    ASSERT_TRUE(StepUntil([this] { return menu->ShowOrderBubble(); }, 1.f));
+    StepSeconds(1.2f);
+    ASSERT_TRUE(InStageDetail());
+    EXPECT_FALSE(menu->ShowBubbleImage()) << "the delayed opening gives way to the detail";
+    PlayUntilStep(0);
+    EXPECT_TRUE(menu->ShowBubbleImage()) << "the detail shows it as it closes";
+
+    menu->SetShowBackHomeButton(false);
+    Run("OpenBubbleDetailCommand");
+    Step();
+    EXPECT_FALSE(InStageDetail()) << "not while the step holds the player";
+    EXPECT_TRUE(menu->ShowBubbleImage());
+    menu->SetShowBackHomeButton(true);
+    Run("OpenBubbleDetailCommand");
+    Step();
+    EXPECT_TRUE(InStageDetail());
+    EXPECT_FALSE(menu->ShowBubbleImage());
+    Run("CloseBubbleDetailCommand");
+    Step();
+    EXPECT_FALSE(InStageDetail());
+    EXPECT_TRUE(menu->ShowBubbleImage());
+
+    menu->SetShowNextButton(true);
+    menu->NextStep();
+    PlayUntilStep(1);
+    menu->SetShowNextButton(true);
+    menu->NextStep();
+    ASSERT_TRUE(StepUntil([this] { return Game::GetCurrentState() == account; }));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(menu->ShowOrderBubble()) << "the result hides the order";
+    EXPECT_FALSE(menu->ShowBubbleImage());
 }
 
 class GameMenuReactionTest : public CakeSceneTest {

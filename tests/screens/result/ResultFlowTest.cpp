@@ -1,13 +1,16 @@
 #include "desktop/DesktopCard.h"
 #include "desktop/DesktopLibrary.h"
+#include "engine/core/Time.h"
 #include "engine/ui/text/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "flow/items/UnlockManager.h"
+#include "framework/native/QVUtils.h"
 #include "framework/text/Common.h"
 #include "screens/coins/CoinViewModel.h"
 #include "screens/result/ResultSceneTest.h"
 #include "screens/reward/RewardPopView.h"
 #include "services/ServicesSettings.h"
+#include "services/ServicesTest.h"
 #include "services/ads/AdsManager.h"
 
 #include <gmock/gmock.h>
@@ -153,6 +156,59 @@ TEST_F(ResultSceneTest, TheDoubleCoinsVideoPaysFourTimesOnlyWhenWatched) {
     errors.Take("RV callback");
     errors.Take("Icon/Account_");
     NativeLibrary::Install(nullptr);
+}
+
+// The chain of the result panel goes on after its interstitial: at once when none can show, at the close of one that
+// started within a second of the coin show, and otherwise after that second, once whatever the advert reports later.
+TEST_F(ResultSceneTest, TheResultGoesOnOnceAfterItsInterstitialOrItsSecond) {
+    StartLevel(1002);
+    FinishLevel(2);
+    ASSERT_TRUE(StepUntilNext());
+    Network::SetMode(Network::Mode::Wifi);
+    ScriptedLibrary library;
+    NativeLibrary::Install(&library);
+    AdsManager::Init();
+    const auto report = [](int action) { QVUtils::Native_Callback(fmt::format("0#$#{}#$#{}", "", action)); };
+    struct Case {
+        const char* what;
+        bool ready;
+        float startAt, closeAt; ///< Seconds into the coin show; negative for never.
+        float goesOnAt;
+    };
+    const std::vector<Case> cases{
+        {"none can show", false, -1.f, -1.f, 0.35f},
+        {"no report", true, -1.f, -1.f, 1.f},
+        {"starts within the second", true, 0.5f, 3.f, 3.f},
+        {"starts after the second", true, 1.5f, 2.f, 1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        library.answers[QVUtils::ACTION_RETSTR_INTERSTITIAL_READY] = c.ready ? "1" : "0";
+        AdsManager::IsPlayingInterstitial = false;
+        AdsManager::s_last_show_ads_time = {};
+        Model().Init(nullptr, 3, nullptr);
+        ASSERT_FALSE(View().ContinuedAfterInterstitial());
+        ASSERT_TRUE(StepUntil([] { return View().coinRoot->IsActiveSelf(); }, 3.f));
+        float goneOn = -1.f;
+        // Until the Next button of the latest continuation would have come.
+        const int frames = RoundToInt((std::max(c.goesOnAt, c.closeAt) + 2.5f) / Time::physicsStep);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float now = static_cast<float>(frame) * Time::physicsStep;
+            if (c.startAt >= 0.f && RoundToInt(c.startAt / Time::physicsStep) == frame)
+                report(QVUtils::_ACTION_VOID_CALLBACK_INTERSTITIAL_START);
+            if (c.closeAt >= 0.f && RoundToInt(c.closeAt / Time::physicsStep) == frame)
+                report(QVUtils::_ACTION_VOID_CALLBACK_INTERSTITIAL_STOP);
+            Step();
+            if (goneOn < 0.f && View().ContinuedAfterInterstitial())
+                goneOn = now;
+        }
+        EXPECT_NEAR(goneOn, c.goesOnAt, 0.05f);
+        EXPECT_FLOAT_EQ(View().rewardVideoRoot->LocalScale().x, 1.f) << "the double-coins button popped once";
+        EXPECT_TRUE(View().accountNextRoot->IsActiveSelf());
+    }
+    NativeLibrary::Install(nullptr);
+    QVUtils::Reset();
+    errors.Take("Icon/Account_");
 }
 
 } // namespace
