@@ -11,6 +11,7 @@ void Hand::Down(Vec2 point) {
     position = point;
     down = true;
     framesDown = 0;
+    Tell(Touch::Kind::Down);
     Input::InjectPointerDown(finger, point);
 }
 
@@ -18,6 +19,7 @@ void Hand::MoveTo(Vec2 point) {
     if (!down || point == position)
         return;
     position = point;
+    Tell(Touch::Kind::Move);
     Input::InjectPointerMove(finger, point);
 }
 
@@ -29,6 +31,7 @@ void Hand::Up() {
     if (!down)
         return;
     down = false;
+    Tell(Touch::Kind::Up);
     Input::InjectPointerUp(finger, position);
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <functional>
+
 namespace velmora::playtest {
 
 /// The automatic player's one finger. Everything the player does goes through it as a touch on the game's screen
@@ -9,6 +11,13 @@ namespace velmora::playtest {
 /// it; each call queues an event that the next frame reads.
 class Hand {
 public:
+    /// One thing that the finger did, at a point of the game's screen.
+    struct Touch {
+        enum class Kind { Down, Move, Up };
+        Kind kind;
+        Vec2 point;
+    };
+
     void Down(Vec2 point);
     void MoveTo(Vec2 point);
     void Up();
@@ -23,8 +32,16 @@ public:
     void CountFrame() { ++framesDown; }
     Vec2 Position() const { return position; }
 
+    /// Hears each touch before the game does, for a test that plays the same touches elsewhere.
+    std::function<void(const Touch&)> onTouch;
+
 private:
     static constexpr int finger = 0;
+
+    void Tell(Touch::Kind kind) const {
+        if (onTouch)
+            onTouch({kind, position});
+    }
 
     bool down = false;
     int framesDown = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Files.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +30,8 @@ struct PlayOptions {
     uint32_t seed = 1;
     /// Draws and finishes every frame, for timing.
     bool draw = false;
+    /// The game's screen, in pixels: any shape from 9:20 to 3:4 is laid out as a phone of that shape would be.
+    Vec2i screen = Screen::defaultSize;
     std::optional<Path> shots;
     std::optional<Path> report;
 };

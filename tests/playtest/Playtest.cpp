@@ -46,7 +46,7 @@ int Playtest::Run() {
         const Launch launch =
             Launch::Prepare({.dataFolder = dataFolder, .configFile = options.configFile.value_or(Path())});
         Random::Seed(options.seed);
-        GameRun run(launch, WindowOptions{.size = Screen::defaultSize, .headless = true}, false);
+        GameRun run(launch, WindowOptions{.size = options.screen, .headless = true}, false);
         Engine& engine = run.App().GetEngine();
         engine.drawFrames = options.draw;
         engine.finishFrames = options.draw;

@@ -14,6 +14,7 @@ VELMORA_COMPONENT(Camera);
 void Camera::Describe(Fields& fields) {
     fields("orthographic", orthographic);
     fields("fieldOfView", fieldOfView);
+    fields("keepWidthBelowAspect", keepWidthBelowAspect);
     fields("orthographicSize", orthographicSize);
     fields("nearClipPlane", nearClipPlane);
     fields("farClipPlane", farClipPlane);
@@ -67,6 +68,13 @@ float Camera::Aspect() const {
     return static_cast<float>(size.x) / static_cast<float>(size.y);
 }
 
+float Camera::VerticalFieldOfView() const {
+    const float aspect = Aspect();
+    if (keepWidthBelowAspect <= 0.f || aspect >= keepWidthBelowAspect)
+        return fieldOfView;
+    return Degrees(2.f * std::atan(std::tan(Radians(fieldOfView) * 0.5f) * keepWidthBelowAspect / aspect));
+}
+
 Mat4 Camera::ViewMatrix() const {
     const SceneObject& object = Object();
     return glm::inverse(Trs(object.Position(), object.Rotation(), Vec3(1.f)));
@@ -74,7 +82,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     if (!orthographic)
-        return glm::perspectiveLH_NO(Radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+        return glm::perspectiveLH_NO(Radians(VerticalFieldOfView()), Aspect(), nearClipPlane, farClipPlane);
     const float halfWidth = orthographicSize * Aspect();
     return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane, farClipPlane);
 }

@@ -27,6 +27,9 @@ public:
     /// The size of the target's area that it draws, in pixels.
     Vec2i PixelSize() const;
     float Aspect() const;
+    /// The vertical field of view that it draws with now, in degrees: `fieldOfView`, widened on a screen narrower
+    /// than `keepWidthBelowAspect`.
+    float VerticalFieldOfView() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
@@ -41,7 +44,10 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
     bool orthographic = false;
-    float fieldOfView = 60.f;     ///< Vertical, in degrees.
+    float fieldOfView = 60.f; ///< Vertical, in degrees.
+    /// Width over height. A narrower picture sees as wide as one of this shape would, and more above and below, so
+    /// that what is framed for that shape stays whole; 0 keeps the vertical field of view.
+    float keepWidthBelowAspect = 0.f;
     float orthographicSize = 5.f; ///< Half the height that it sees.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;

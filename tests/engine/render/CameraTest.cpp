@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "support/DrawingTest.h"
 
 namespace velmora {
@@ -41,6 +42,21 @@ TEST_F(CameraTest, RaysAndPointsFollowTheCamerasPose) {
     EXPECT_NEAR(glm::dot(ray.origin - Vec3(1.f, 2.f, 3.f), ray.direction), camera.nearClipPlane, 1e-4f);
     const Vec3 world{-2.f, 4.f, 9.f};
     EXPECT_TRUE(Near(camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world)), world));
+}
+
+TEST_F(CameraTest, AScreenNarrowerThanItsShapeWidensTheViewAndKeepsItsWidth) {
+    Camera& camera = AddCamera(false);
+    camera.keepWidthBelowAspect = 0.5625f;
+    const Vec3 edge = camera.ViewportToWorldPoint({1.f, 0.5f, 5.f});
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), camera.fieldOfView);
+    Screen::SetWindowSize({72, 160}, Screen::defaultDpi);
+    EXPECT_TRUE(Near(camera.ViewportToWorldPoint({1.f, 0.5f, 5.f}), edge));
+    EXPECT_NEAR(camera.ViewportToWorldPoint({0.5f, 1.f, 5.f}).y, edge.x * 160.f / 72.f, 1e-4f);
+    camera.keepWidthBelowAspect = 0.f;
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), camera.fieldOfView);
+    camera.keepWidthBelowAspect = 0.5625f;
+    Screen::SetWindowSize({96, 128}, Screen::defaultDpi);
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(), camera.fieldOfView);
 }
 
 TEST_F(CameraTest, MainIsTheOneTaggedSo) {

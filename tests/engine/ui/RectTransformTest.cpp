@@ -1,4 +1,6 @@
 #include "engine/ui/layout/RectTransform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/layout/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace velmora {
@@ -63,6 +65,27 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsSizeAndTheSettersKeepTheRect
     parent.SetLocalPosition({10, 0, 0});
     EXPECT_EQ(inner.WorldCorners()[0], Vec3(-190, -80, 0));
     EXPECT_EQ(inner.WorldCorners()[2], Vec3(50, 120, 0));
+}
+
+// Authored 1080 wide, a root canvas keeps the width and grows tall on a narrow screen; one that asks for a minimum
+// height keeps that much on a wide one, and gains width instead.
+TEST_F(RectTransformTest, ARootCanvasTakesTheScreensWidthUnlessThatLeavesItBelowItsMinimumHeight) {
+    struct Case {
+        Vec2i screen;
+        float minimumHeight;
+        Vec2 size;
+    };
+    for (const Case& shape : {Case{{540, 960}, 1800.f, {1080.f, 1920.f}}, Case{{432, 960}, 1800.f, {1080.f, 2400.f}},
+                              Case{{720, 960}, 1800.f, {1350.f, 1800.f}}, Case{{720, 960}, 0.f, {1080.f, 1440.f}}}) {
+        Screen::SetWindowSize(shape.screen, Screen::defaultDpi);
+        SceneObject& canvas = Spawn(std::string(R"({"name": "canvas", "Canvas": {"minimumHeight": )") +
+                                    std::to_string(shape.minimumHeight) + "}}");
+        Step();
+        const Vec2 size = canvas.Get<RectTransform>()->Rect().Size();
+        EXPECT_NEAR(size.x, shape.size.x, 0.01f) << shape.screen.x << " " << shape.minimumHeight;
+        EXPECT_NEAR(size.y, shape.size.y, 0.01f) << shape.screen.x << " " << shape.minimumHeight;
+        canvas.DestroyNow();
+    }
 }
 
 } // namespace

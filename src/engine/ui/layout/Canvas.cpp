@@ -8,6 +8,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/OverlayCamera.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -44,6 +46,7 @@ void Canvas::Describe(Fields& fields) {
     fields("overrideSorting", overrideSorting);
     fields("planeDistance", planeDistance);
     fields("referenceWidth", referenceWidth);
+    fields("minimumHeight", minimumHeight);
 }
 
 void Canvas::UpdateAll() {
@@ -70,7 +73,10 @@ void Canvas::SetSortingOrder(int order) {
 
 float Canvas::ScaleFactor() const {
     const Canvas& root = Root();
-    return root.referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root.referenceWidth : 1.f;
+    const float byWidth = root.referenceWidth > 0.f ? static_cast<float>(Screen::Width()) / root.referenceWidth : 1.f;
+    const float byHeight =
+        root.minimumHeight > 0.f ? static_cast<float>(Screen::Height()) / root.minimumHeight : byWidth;
+    return std::min(byWidth, byHeight);
 }
 
 Canvas::RenderMode Canvas::Mode() const {
@@ -173,8 +179,9 @@ void Canvas::PlaceOnScreen() {
 void Canvas::PlaceBeforeCamera(const Camera& camera) {
     const SceneObject& eye = camera.Object();
     // One canvas unit covers as much of the view at the plane's distance as one of its pixels does.
-    const float viewHeight = camera.orthographic ? camera.orthographicSize * 2.f
-                                                 : 2.f * planeDistance * std::tan(Radians(camera.fieldOfView) * 0.5f);
+    const float viewHeight = camera.orthographic
+                                 ? camera.orthographicSize * 2.f
+                                 : 2.f * planeDistance * std::tan(Radians(camera.VerticalFieldOfView()) * 0.5f);
     const float unit = viewHeight / static_cast<float>(Screen::Height()) * ScaleFactor();
     SceneObject& object = Object();
     object.SetRotation(eye.Rotation());

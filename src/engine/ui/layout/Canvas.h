@@ -67,6 +67,9 @@ public:
     /// For a camera canvas: how far in front of its camera it stands.
     float planeDistance = 100.f;
     float referenceWidth = 1080.f;
+    /// A root canvas that would be shorter than this, on a wide screen, is scaled to this height instead, so that a
+    /// tall layout stays whole; 0 always scales to the width.
+    float minimumHeight = 0.f;
     bool overrideSorting = false;
     /// For a camera canvas; the main camera when none is set.
     Ref<Camera> worldCamera;
