@@ -24,7 +24,15 @@ int CurrentLevelKey() {
 } // namespace
 
 Driver::Driver(Application& application, const PlayOptions& options, Report& report)
-    : application(application), options(options), report(report), chance(options.seed) {}
+    : application(application),
+      options(options),
+      report(report),
+      chance(options.seed),
+      frameBudget(FrameBudget(options)) {}
+
+int64_t Driver::FrameBudget(const PlayOptions& options) {
+    return stuckFrames + (options.style == PlayStyle::Random ? options.frames : 0);
+}
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
