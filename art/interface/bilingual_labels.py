@@ -49,6 +49,12 @@ LABELS = {
         "Canvas/VIPLevelChoosePanel/Content/GetVIPLevel/Label": ("马上做", None),
         "Canvas/VIPLevelChoosePanel/Content/Next/Label": ("不用了", None),
     },
+    "Desktop/QuitCard.json": {
+        "QuitCard/Content/Ribbon/Title": ("要走了吗？", None),
+        "QuitCard/Content/Message": ("先离开小店一会儿？", None),
+        "QuitCard/Content/Yes/Label": ("退出", None),
+        "QuitCard/Content/No/Label": ("留下", None),
+    },
     "Prefabs/ItemBarEntry.json": {
         "ItemBarEntry/Video/Free": (None, "Free"),
     },
