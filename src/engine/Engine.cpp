@@ -2,12 +2,14 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Assets.h"
@@ -63,6 +65,8 @@ Engine& Engine::Current() {
 
 void Engine::Step(float seconds) {
     stopwatch.BeginFrame();
+    // Pictures taken between frames belong to none.
+    Graphics::TakeWorkTime();
     Time::Advance(seconds);
     Input::BeginFrame();
     systems->audio.Advance(Time::UnscaledDelta());
@@ -72,16 +76,27 @@ void Engine::Step(float seconds) {
     systems->world.Update();
     systems->world.LateUpdate();
     if (systems->window && drawFrames) {
-        stopwatch.BeginDrawing();
         Graphics::RenderFrame();
+        stopwatch.BeginDrawing();
         systems->window->Present();
         if (finishFrames)
             systems->window->WaitForDevice();
         stopwatch.EndDrawing();
+        NoteFirstFrameOfScene();
     }
     RenderTexture::TrimPool();
-    systems->world.EndFrame();
-    lastFrame = stopwatch.EndFrame();
+    const bool loadedScene = systems->world.EndFrame();
+    stopwatch.AddDrawing(Graphics::TakeWorkTime());
+    lastFrame = stopwatch.EndFrame(loadedScene);
+}
+
+// The times since the start to the first frame and to a scene's first frame are the launch times that players feel.
+void Engine::NoteFirstFrameOfScene() {
+    if (World::SceneName().empty() || World::SceneName() == lastDrawnScene)
+        return;
+    lastDrawnScene = World::SceneName();
+    Log::Info("the first frame of {} is drawn {:.2f} s after the start", lastDrawnScene,
+              SystemInfo::SecondsSinceProcessStart());
 }
 
 void Engine::StepPhysics() {

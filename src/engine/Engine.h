@@ -51,6 +51,8 @@ private:
     struct Systems;
 
     void StepPhysics();
+    /// Logs how long after the start a scene showed first.
+    void NoteFirstFrameOfScene();
 
     EngineOptions options;
     std::unique_ptr<Systems> systems;
@@ -60,6 +62,7 @@ private:
     bool quitting = false;
     FrameStopwatch stopwatch;
     FrameTiming lastFrame;
+    std::string lastDrawnScene;
 };
 
 } // namespace velmora

@@ -24,7 +24,15 @@ int CurrentLevelKey() {
 } // namespace
 
 Driver::Driver(Application& application, const PlayOptions& options, Report& report)
-    : application(application), options(options), report(report), chance(options.seed) {}
+    : application(application),
+      options(options),
+      report(report),
+      chance(options.seed),
+      frameBudget(FrameBudget(options)) {}
+
+int64_t Driver::FrameBudget(const PlayOptions& options) {
+    return stuckFrames + (options.style == PlayStyle::Random ? options.frames : 0);
+}
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -45,10 +53,12 @@ void Driver::StepSeconds(float seconds) {
 }
 
 void Driver::Book() {
+    const FrameTiming& timing = application.GetEngine().LastFrameTiming();
+    const bool load = std::exchange(loadedScene, timing.loadedScene) || timing.loadedScene;
     const bool inRoom = World::SceneName() == roomScene;
     FrameRecord* record = inRoom ? &report.room : currentLevel ? &currentLevel->frames : nullptr;
     if (record)
-        record->Add(application.GetEngine().LastFrameTiming(), Graphics::LastFrame());
+        record->Add(timing, Graphics::LastFrame(), load);
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view awaited) {

@@ -58,10 +58,12 @@ public:
     std::mt19937& Chance() { return chance; }
     const PlayOptions& Options() const { return options; }
     int FramesRun() const { return framesRun; }
+    /// Frames after which a run counts as stuck: the random frames asked for, and about four game hours beyond them,
+    /// which no run of orders comes near.
+    static int64_t FrameBudget(const PlayOptions& options);
 
 private:
-    /// No run plays this long: about four game hours.
-    static constexpr int frameBudget = 60 * 60 * 60 * 4;
+    static constexpr int64_t stuckFrames = 60 * 60 * 60 * 4;
 
     void Book();
 
@@ -71,7 +73,9 @@ private:
     Hand hand;
     std::mt19937 chance;
     LevelRecord* currentLevel = nullptr;
+    const int64_t frameBudget;
     int framesRun = 0;
+    bool loadedScene = false; ///< The last frame did, so that this one is the new scene's first.
 };
 
 } // namespace velmora::playtest

@@ -113,9 +113,20 @@ void LevelPlayer::Play() {
 }
 
 void LevelPlayer::PlayToResult() {
+    PlayUntil([] { return dynamic_cast<AccountState*>(Game::GetCurrentState()) != nullptr; });
+}
+
+void LevelPlayer::PlayToStep(int step) {
+    PlayUntil([this, step] {
+        BaseGameState* state = Game::GetCurrentState();
+        return state && StepIndex() == step && PlayerFor(*state, driver.Options().style);
+    });
+}
+
+void LevelPlayer::PlayUntil(const std::function<bool()>& reached) {
     driver.SetLevel(&record);
     WaitForCakeScene();
-    for (float waited = 0.f; !dynamic_cast<AccountState*>(Game::GetCurrentState());) {
+    for (float waited = 0.f; !reached();) {
         BaseGameState* state = Game::GetCurrentState();
         if (dynamic_cast<LevelBrowserState*>(state) && leftHome) {
             StartFromBrowser();

@@ -5,6 +5,7 @@
 #include "playtest/Report.h"
 #include "playtest/steps/StepPlayer.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     void Play();
     /// Plays the level's steps, and stops once its result has begun.
     void PlayToResult();
+    /// Plays the level's steps before the one of this index, counted from 0, and stops once that one has begun.
+    void PlayToStep(int step);
     /// Leaves the result and its popups by their Next, picturing each, until the room is back.
     void LeaveResult();
 
@@ -47,6 +50,8 @@ private:
     static constexpr float stepSeconds = 120.f;
     static constexpr float sceneSeconds = 60.f;
 
+    /// Plays step after step until the condition holds.
+    void PlayUntil(const std::function<bool()>& reached);
     void WaitForCakeScene();
     void PlayStep(BaseGameState& state);
     /// Tells whether a detour was taken, which restarts the step or the level.

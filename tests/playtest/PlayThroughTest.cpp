@@ -163,6 +163,7 @@ TEST_F(PlayThroughTest, RestartBackHomeAndRestartAgainMidwayStillFinishTheLevelT
     for (const char* spread : {"frameMs", "logicMs"})
         EXPECT_TRUE(level[spread].contains("median") && level[spread].contains("p99") && level[spread].contains("max"))
             << spread;
+    EXPECT_LE(level["frameMs"]["maxOutsideLoads"].get<float>(), level["frameMs"]["max"].get<float>());
     EXPECT_TRUE(run.GetReport().errors.empty()) << run.GetReport().errors.front();
 }
 

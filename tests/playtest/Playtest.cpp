@@ -77,13 +77,13 @@ int Playtest::Run() {
 
 void Playtest::Play(Driver& driver) {
     RoomPlayer room(driver);
+    if (options.style == PlayStyle::Random && !script) {
+        PlayRandomly(driver, room);
+        return;
+    }
     room.Reach();
     if (script) {
         script(driver, report);
-        return;
-    }
-    if (options.style == PlayStyle::Random) {
-        PlayRandomly(driver);
         return;
     }
     for (int order = 0; order < options.count; ++order) {
@@ -99,10 +99,13 @@ void Playtest::Play(Driver& driver) {
     }
 }
 
-void Playtest::PlayRandomly(Driver& driver) {
+void Playtest::PlayRandomly(Driver& driver, RoomPlayer& room) {
     if (options.level) {
-        RoomPlayer(driver).StartOrder();
+        room.StartOrder();
         driver.WaitUntil([] { return World::SceneName() == Driver::cakeScene; }, 60.f, "the cake scene");
+    } else {
+        // From a new start, whatever shows first takes the presses, the consent scene included.
+        room.ReachFirstScreen();
     }
     RandomPlayer player;
     for (int frame = 0; frame < options.frames; ++frame) {

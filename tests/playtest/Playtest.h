@@ -15,6 +15,7 @@ struct LevelTemplate;
 namespace velmora::playtest {
 
 class Driver;
+class RoomPlayer;
 
 /// One run of the automatic player: the real game started as the game's program starts it, without a window, on the
 /// fixed clock, played through pointer events alone as the options ask, and summed up in the report. It says on
@@ -42,7 +43,7 @@ public:
 private:
     void Play(Driver& driver);
     void PlayOrders(Driver& driver);
-    void PlayRandomly(Driver& driver);
+    void PlayRandomly(Driver& driver, RoomPlayer& room);
     void PrepareSave(int level) const;
     static void ServeVipsOfTheSlot(const LevelTemplate& asked);
 

@@ -19,7 +19,9 @@ float Percentile(const std::vector<float>& sorted, float share) {
 
 } // namespace
 
-void FrameRecord::Add(const FrameTiming& timing, const FrameStats& stats) {
+void FrameRecord::Add(const FrameTiming& timing, const FrameStats& stats, bool load) {
+    if (!load)
+        steadyMaxMs = std::max(steadyMaxMs, timing.frameMs);
     drawCalls = std::max(drawCalls, stats.drawCalls);
     triangles = std::max(triangles, stats.triangles);
     frameMs.push_back(timing.frameMs);
@@ -37,6 +39,8 @@ void FrameRecord::WriteTo(Json& json) const {
     json["drawCalls"] = drawCalls;
     json["triangles"] = triangles;
     json["frameMs"] = Spread(frameMs);
+    if (!frameMs.empty())
+        json["frameMs"]["maxOutsideLoads"] = steadyMaxMs;
     json["logicMs"] = Spread(logicMs);
 }
 

@@ -13,9 +13,10 @@ namespace velmora::playtest {
 /// The frames of one stretch of play: their count, the largest draw counts of any of them, and their times.
 class FrameRecord {
 public:
-    void Add(const FrameTiming& timing, const FrameStats& stats);
+    /// A frame that reads or opens a scene, or is the new scene's first, is a load; the others are steady.
+    void Add(const FrameTiming& timing, const FrameStats& stats, bool load);
     int Frames() const { return static_cast<int>(frameMs.size()); }
-    /// The counts, and the median, 99th percentile and largest of both times.
+    /// The counts, the median, 99th percentile and largest of both times, and the largest steady frame time.
     void WriteTo(Json& json) const;
 
 private:
@@ -25,6 +26,7 @@ private:
     int triangles = 0;
     std::vector<float> frameMs;
     std::vector<float> logicMs;
+    float steadyMaxMs = 0.f;
 };
 
 /// One order played: the level, what its result gave, and its frames from the cake scene's start to the room.

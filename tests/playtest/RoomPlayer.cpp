@@ -6,7 +6,10 @@
 #include "flow/managers/GlobalManager.h"
 #include "flow/progress/PlayerManager.h"
 #include "playtest/Driver.h"
+#include "services/consent/Gdpr.h"
 #include "tables/LevelTemplate.h"
+
+#include <array>
 
 namespace velmora::playtest {
 namespace {
@@ -15,6 +18,9 @@ constexpr const char* vipWatch = "Canvas/MainSceneMenu/VipCard/Watch";
 constexpr const char* vipSkip = "Canvas/MainSceneMenu/VipCard/Skip";
 constexpr const char* buildStart = "Canvas/BuildChoosePanel/Start";
 constexpr const char* guestStart = "Canvas/MainSceneMenu/Start";
+/// Each page's own button for agreeing to all, and moving on.
+constexpr std::array consentAccepts{"canvas/GDPR/bg/page1/card/accept", "canvas/GDPR/bg/page2/card/accept",
+                                    "canvas/GDPR/bg/page3/card/accept", "canvas/GDPR/bg/page4/card/update"};
 
 std::optional<Vec2> Reachable(const char* path) {
     const SceneObject* button = Hand::GameListens() ? World::Find(path) : nullptr;
@@ -41,12 +47,31 @@ std::optional<Vec2> RoomPlayer::WayOn() {
     return Reachable(guestStart);
 }
 
+std::optional<Vec2> RoomPlayer::ConsentAccept() {
+    if (World::SceneName() != Gdpr::sceneName)
+        return std::nullopt;
+    for (const char* accept : consentAccepts)
+        if (const std::optional<Vec2> point = Reachable(accept))
+            return point;
+    return std::nullopt;
+}
+
 void RoomPlayer::Reach() {
-    driver.WaitUntil([] { return WayOn().has_value(); }, reachSeconds, "the room to offer the next order");
+    driver.WaitUntil(
+        [this] {
+            if (const std::optional<Vec2> accept = ConsentAccept())
+                driver.Tap(*accept);
+            return WayOn().has_value();
+        },
+        reachSeconds, "the room to offer the next order");
     if (std::exchange(pictured, true))
         return;
     driver.StepSeconds(settleSeconds);
     driver.Shot("room");
+}
+
+void RoomPlayer::ReachFirstScreen() {
+    driver.WaitUntil([] { return WayOn() || ConsentAccept(); }, reachSeconds, "the room or the consent scene");
 }
 
 void RoomPlayer::StartOrder() {

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <sstream>
 
 namespace velmora::SystemInfo {
@@ -20,6 +22,8 @@ namespace {
 constexpr GLenum totalMemoryKilobytes = 0x9048;
 constexpr int kilobytesPerMegabyte = 1024;
 constexpr int bytesPerMegabyte = 1024 * 1024;
+/// Near enough the start, for when the kernel's record of it cannot be read.
+const auto libraryLoaded = std::chrono::steady_clock::now();
 
 bool HasContext() {
     return SDL_GL_GetCurrentContext() != nullptr;
@@ -122,6 +126,25 @@ int MaxTextureSize() {
 
 int SystemMemoryMb() {
     return SDL_GetSystemRAM();
+}
+
+// The kernel keeps the start in clock ticks since boot, as the 20th field after the command's name.
+double SecondsSinceProcessStart() {
+    constexpr int startField = 20;
+    const auto text = ReadFile("/proc/self/stat");
+    const size_t nameEnd = text ? text->rfind(')') : std::string::npos;
+    std::istringstream fields(nameEnd == std::string::npos ? "" : text->substr(nameEnd + 1));
+    std::string field;
+    for (int index = 0; index < startField; ++index)
+        fields >> field;
+    double startTicks = 0.;
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (!fields || !(std::istringstream(field) >> startTicks) || ticksPerSecond <= 0 ||
+        clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - libraryLoaded).count();
+    const double sinceBoot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return sinceBoot - startTicks / static_cast<double>(ticksPerSecond);
 }
 
 int ProcessorCount() {

@@ -21,6 +21,8 @@ std::string GraphicsDeviceType();
 int MaxTextureSize();
 
 int SystemMemoryMb();
+/// Seconds since the system started this process, loading of its libraries included; for launch times.
+double SecondsSinceProcessStart();
 int ProcessorCount();
 std::string ProcessorType();
 

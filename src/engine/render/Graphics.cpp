@@ -30,6 +30,26 @@ GraphicsDevice& Device() {
     return *GraphicsDevice::Current();
 }
 
+using WorkClock = std::chrono::steady_clock;
+int workDepth = 0;
+WorkClock::time_point workStart;
+WorkClock::duration workSpent{};
+
+/// Times the outermost of nested graphics calls.
+class WorkTimer {
+public:
+    WorkTimer() {
+        if (workDepth++ == 0)
+            workStart = WorkClock::now();
+    }
+    WorkTimer(const WorkTimer&) = delete;
+    WorkTimer& operator=(const WorkTimer&) = delete;
+    ~WorkTimer() {
+        if (--workDepth == 0)
+            workSpent += WorkClock::now() - workStart;
+    }
+};
+
 RenderTexture& TargetOf(const AssetRef<RenderTexture>& target) {
     if (target)
         return *target;
@@ -294,6 +314,7 @@ bool HasDevice() {
 void RenderFrame() {
     if (!HasDevice())
         return;
+    const WorkTimer timing;
     Clear(nullptr, Color::black);
     for (Camera* camera : Camera::AllCameras())
         RenderCamera(*camera);
@@ -305,9 +326,10 @@ void RenderFrame() {
 void RenderCamera(Camera& camera) {
     if (!HasDevice())
         return;
+    const WorkTimer timing;
     Light::PublishGlobals();
     // Renderers may draw into textures of their own while they collect, so the camera's target is bound afterwards.
-    RenderList list;
+    RenderList list(Frustum(camera.ProjectionMatrix() * camera.ViewMatrix()));
     Collect(list, camera);
     const SceneObject& eye = camera.Object();
     list.Sort(eye.Position(), eye.Forward(), camera.orthographic);
@@ -326,6 +348,7 @@ void Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& target
           int pass) {
     if (!HasDevice())
         return;
+    const WorkTimer timing;
     const AssetRef<Material>& used = material ? material : CopyMaterial();
     if (!used)
         return;
@@ -338,6 +361,7 @@ void Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& target
 void Clear(const AssetRef<RenderTexture>& target, Color color, bool depth) {
     if (!HasDevice())
         return;
+    const WorkTimer timing;
     RenderTexture& texture = TargetOf(target);
     texture.BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
@@ -350,6 +374,7 @@ void DrawMeshNow(const Mesh& mesh, const Mat4& matrix, const Material& material,
                  const AssetRef<RenderTexture>& target, const Camera* camera) {
     if (!HasDevice())
         return;
+    const WorkTimer timing;
     TargetOf(target).BindForDrawing();
     View view;
     if (camera)
@@ -361,6 +386,7 @@ void DrawMeshNow(const Mesh& mesh, const Mat4& matrix, const Material& material,
 Image ReadPixels(const AssetRef<RenderTexture>& source, Box2i region) {
     if (!HasDevice())
         return {};
+    const WorkTimer timing;
     RenderTexture& texture = TargetOf(source);
     const int left = Clamp(region.x, 0, texture.Width());
     const int bottom = Clamp(region.y, 0, texture.Height());
@@ -382,12 +408,17 @@ Image ReadPixels(RenderTexture& source, Box2i region) {
 Image Screenshot() {
     if (!HasDevice())
         return {};
+    const WorkTimer timing;
     RenderTexture& screen = Device().ScreenTarget();
     return ReadPixels(AssetRef<RenderTexture>(&screen), {0, 0, screen.Width(), screen.Height()});
 }
 
 FrameStats LastFrame() {
     return HasDevice() ? Device().lastFrame : FrameStats{};
+}
+
+WorkClock::duration TakeWorkTime() {
+    return std::exchange(workSpent, {});
 }
 
 } // namespace velmora::Graphics

@@ -4,6 +4,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 
+#include <chrono>
+
 namespace velmora {
 class Camera;
 } // namespace velmora
@@ -36,5 +38,9 @@ Image Screenshot();
 
 /// The counts of the last frame drawn.
 FrameStats LastFrame();
+
+/// The time spent in the calls above since the last time this was asked, nested calls counted once; so that a frame
+/// can tell its device's work, such as an update's paint passes and read-back, from its logic.
+std::chrono::steady_clock::duration TakeWorkTime();
 
 } // namespace velmora::Graphics

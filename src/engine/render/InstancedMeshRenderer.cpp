@@ -14,9 +14,12 @@ void InstancedMeshRenderer::Collect(RenderList& list, const Camera& /*camera*/) 
     if (!mesh || poses.empty())
         return;
     const Mat4& world = Object().WorldMatrix();
-    worldPoses.resize(poses.size());
-    for (size_t index = 0; index < poses.size(); ++index)
-        worldPoses[index] = world * poses[index];
+    worldPoses.clear();
+    for (const Mat4& pose : poses)
+        if (const Mat4 placed = world * pose; list.View().MaySee(mesh->Bounds(), placed))
+            worldPoses.push_back(placed);
+    if (worldPoses.empty())
+        return;
     const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
     for (int submesh = 0; submesh < count; ++submesh)
         list.Add({.mesh = mesh.Get(),

@@ -8,7 +8,8 @@ namespace velmora {
 
 /// Draws many copies of one mesh, each at a pose of its own in its object's space, in one draw call for each submesh
 /// when the material's shader allows it: sprinkles, beads, decorations placed along a line. It lives on its object and
-/// owns the poses, which code adds; the mesh and the materials are shared.
+/// owns the poses, which code adds; the mesh and the materials are shared. A camera draws only the copies that it may
+/// see.
 class InstancedMeshRenderer : public Renderer {
 public:
     void Describe(Fields& fields) override;
@@ -31,7 +32,7 @@ public:
 
 private:
     std::vector<Mat4> poses;
-    std::vector<Mat4> worldPoses; ///< Of the last camera's frame, which draws them before the next one collects.
+    std::vector<Mat4> worldPoses; ///< Those that the last camera may see, which it draws before the next one collects.
 };
 
 } // namespace velmora

@@ -13,12 +13,15 @@ void MeshRenderer::Describe(Fields& fields) {
 void MeshRenderer::Collect(RenderList& list, const Camera& /*camera*/) {
     if (!mesh)
         return;
+    const Mat4& world = Object().WorldMatrix();
+    if (!list.View().MaySee(mesh->Bounds(), world))
+        return;
     const int count = std::min(mesh->SubmeshCount(), static_cast<int>(materials.size()));
     for (int submesh = 0; submesh < count; ++submesh)
         list.Add({.mesh = mesh.Get(),
                   .submesh = submesh,
                   .material = materials[static_cast<size_t>(submesh)].Get(),
-                  .model = Object().WorldMatrix(),
+                  .model = world,
                   .sortingOrder = sortingOrder});
 }
 

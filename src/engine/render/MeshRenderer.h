@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/// Draws a mesh at its object, each submesh with the material of the same index; submeshes without one are skipped.
+/// Draws a mesh at its object, each submesh with the material of the same index; submeshes without one are skipped,
+/// and so is the whole mesh for a camera that cannot see its bounds.
 class MeshRenderer : public Renderer {
 public:
     void Describe(Fields& fields) override;

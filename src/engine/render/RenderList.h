@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 
 #include <span>
 #include <vector>
@@ -32,16 +33,21 @@ struct DrawItem {
 /// to near. Items that tie keep the order in which they were added.
 class RenderList {
 public:
+    /// The camera's view, which renderers may use to leave out what it cannot see; the default sees everything.
+    explicit RenderList(Frustum view = {}) : view(view) {}
+
     void Add(DrawItem item);
     /// Measures distances from this camera pose and puts the items in drawing order.
     void Sort(Vec3 cameraPosition, Vec3 cameraForward, bool orthographic);
     void Clear() { items.clear(); }
 
     std::span<const DrawItem> Items() const { return items; }
+    const Frustum& View() const { return view; }
 
 private:
     void GroupRepeats();
 
+    Frustum view;
     std::vector<DrawItem> items;
 };
 

@@ -81,11 +81,12 @@ void World::LateUpdate() {
     DestroyDoomed();
 }
 
-void World::EndFrame() {
+bool World::EndFrame() {
     routines.Resume(Wait::Phase::FrameEnd);
     DestroyDoomed();
-    AdvanceLoad();
+    const bool loaded = AdvanceLoad();
     remains.clear();
+    return loaded;
 }
 
 void World::Pause(bool paused) {
@@ -157,15 +158,16 @@ void World::DestroyDoomed() {
     }
 }
 
-void World::AdvanceLoad() {
+bool World::AdvanceLoad() {
     if (loads.empty())
-        return;
+        return false;
     const std::shared_ptr<SceneLoad> load = loads.front();
-    if (!load->objects)
+    const bool reading = !load->objects;
+    if (reading)
         load->objects = ReadOrReport(load->name);
     const bool wasReady = std::exchange(load->progress, SceneLoad::readyProgress) > 0.f;
     if (load->objects && !(wasReady && load->allowActivation))
-        return;
+        return reading;
 
     loads.pop_front();
     load->progress = 1.f;
@@ -174,6 +176,7 @@ void World::AdvanceLoad() {
         Activate(*load);
     else
         onSceneFailed.Raise(load->name);
+    return true;
 }
 
 void World::Activate(SceneLoad& load) {

@@ -55,8 +55,8 @@ public:
     void Update();
     /// Late updates, then what was destroyed during the frame goes.
     void LateUpdate();
-    /// After drawing: the routines that waited for that, then scene loads.
-    void EndFrame();
+    /// After drawing: the routines that waited for that, then scene loads. Tells whether a scene was read or opened.
+    bool EndFrame();
     void Pause(bool paused);
     void Focus(bool focused);
     /// Destroys every object, the kept ones too.
@@ -75,7 +75,8 @@ private:
     void CallRunning(std::vector<Ref<Component>>& components, void (Component::*hook)());
     void CallActive(void (Component::*hook)(bool), bool argument);
     void DestroyDoomed();
-    void AdvanceLoad();
+    /// Tells whether it read or opened a scene.
+    bool AdvanceLoad();
     void Activate(SceneLoad& load);
     void DestroyTopLevel(bool keptToo);
 

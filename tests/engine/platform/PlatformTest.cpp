@@ -5,7 +5,9 @@
 #include "engine/platform/SystemInfo.h"
 #include "support/DrawingTest.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -26,6 +28,15 @@ TEST(SystemInfoTest, DescribesTheMachineAndNeedsNoDevice) {
     EXPECT_NE(SystemInfo::OperatingSystem().find("Linux"), std::string::npos) << SystemInfo::OperatingSystem();
     EXPECT_FALSE(SystemInfo::DeviceModel().empty());
     EXPECT_EQ(SystemInfo::GetDeviceType(), SystemInfo::DeviceType::Desktop);
+}
+
+TEST(SystemInfoTest, TheProcessAgeRunsWithTheWallClockFromTheStart) {
+    const double first = SystemInfo::SecondsSinceProcessStart();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const double second = SystemInfo::SecondsSinceProcessStart();
+    EXPECT_GT(first, 0.);
+    EXPECT_LT(first, 600.) << "a test process is young";
+    EXPECT_NEAR(second - first, 0.05, 0.04);
 }
 
 using SystemInfoWithDeviceTest = DrawingTest;

@@ -3,6 +3,8 @@
 #include "engine/scene/Assets.h"
 #include "support/DrawingTest.h"
 
+#include <chrono>
+
 namespace velmora {
 namespace {
 
@@ -92,6 +94,36 @@ TEST_F(TextureTest, ThePoolHandsBackWhatWasReleased) {
 }
 
 class ReadBackTest : public DrawingTest {};
+
+/// Paints a large texture over and over in its update and reads it back, as a paint step does, and times that work.
+class DevicePainter : public Component {
+public:
+    float workMs = 0.f;
+
+private:
+    void OnUpdate() override {
+        const auto start = std::chrono::steady_clock::now();
+        const AssetRef<RenderTexture> canvas = RenderTexture::GetTemporary(1024, 1024);
+        for (int coat = 0; coat < 8; ++coat)
+            Graphics::Clear(canvas, coat % 2 == 0 ? red : blue);
+        Graphics::ReadPixels(canvas, {0, 0, 1024, 1024});
+        RenderTexture::ReleaseTemporary(canvas);
+        workMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+VELMORA_COMPONENT(DevicePainter);
+
+TEST_F(ReadBackTest, AnUpdatesPaintingAndReadBackCountAsTheFramesDeviceWork) {
+    engine->drawFrames = false;
+    auto& painter = SceneObject::Create("Painter").Add<DevicePainter>();
+    Step(2);
+    const FrameTiming& timing = engine->LastFrameTiming();
+    ASSERT_GT(painter.workMs, 1.f);
+    EXPECT_GT(timing.drawMs, painter.workMs * 0.9f);
+    EXPECT_LE(timing.drawMs, timing.frameMs);
+    EXPECT_LT(timing.LogicMs(), timing.frameMs - painter.workMs * 0.9f);
+    EXPECT_EQ(Graphics::TakeWorkTime().count(), 0) << "taken by the frame";
+}
 
 // A blit, a read-back and texture coordinates on a mesh all put the texture's row 0 at the bottom.
 TEST_F(ReadBackTest, BlitsReadBackAndUvsShareTheBottomLeftOrigin) {

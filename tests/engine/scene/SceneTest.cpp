@@ -1,9 +1,10 @@
 #include "engine/core/Curve.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneCall.h"
 #include "engine/scene/World.h"
-#include "support/EngineTest.h"
+#include "support/DrawingTest.h"
 
 #include <gmock/gmock.h>
 
@@ -164,6 +165,51 @@ TEST_F(SceneTest, LoadsHappenAtTheFramesEndAndSpareKeptObjects) {
     Step();
     EXPECT_TRUE(load->done);
     EXPECT_THAT(TakeCalls(), ElementsAre("new disable", "new destroy", "new create", "new enable"));
+}
+
+TEST_F(SceneTest, TheFramesThatReadOrOpenASceneAreMarkedAsLoads) {
+    WriteContent("Scenes/Next.json", R"({"objects": [{"name": "new"}]})");
+    const auto loading = [this] { return engine->LastFrameTiming().loadedScene; };
+    Step();
+    EXPECT_FALSE(loading());
+    World::LoadScene("Next");
+    Step();
+    EXPECT_TRUE(loading()) << "read and opened at once";
+    Step();
+    EXPECT_FALSE(loading());
+
+    const auto load = World::LoadSceneInBackground("Next");
+    load->allowActivation = false;
+    Step();
+    EXPECT_TRUE(loading()) << "read";
+    Step(3);
+    EXPECT_FALSE(loading()) << "waiting";
+    load->allowActivation = true;
+    Step();
+    EXPECT_TRUE(loading()) << "opened";
+    Step();
+    EXPECT_FALSE(loading());
+}
+
+using DrawnSceneTest = DrawingTest;
+
+TEST_F(DrawnSceneTest, EachScenesFirstDrawnFrameIsLoggedOnceWithTheTimeSinceTheStart) {
+    WriteContent("Scenes/Next.json", R"({"objects": [{"name": "new"}]})");
+    std::vector<std::string> lines;
+    Log::OnMessage().Add(&errors, [&](Log::Level /*level*/, std::string_view text) {
+        if (text.starts_with("the first frame"))
+            lines.emplace_back(text);
+    });
+    Step(2);
+    World::LoadScene("Next");
+    Step(3);
+    engine->drawFrames = false;
+    World::LoadScene("Other");
+    WriteContent("Scenes/Other.json", R"({"objects": []})");
+    Step(2);
+    ASSERT_EQ(lines.size(), 1u) << "none before a scene, and none for a frame that is not drawn";
+    EXPECT_TRUE(lines[0].starts_with("the first frame of Next is drawn ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(" s after the start")) << lines[0];
 }
 
 TEST_F(SceneTest, ABadSceneNamesItsFileAndFieldAndLeavesTheOpenOne) {

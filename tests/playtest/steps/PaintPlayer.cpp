@@ -63,7 +63,7 @@ void PaintPlayer::FinishWithNext(Driver& driver) {
         hand.Up();
         return;
     }
-    const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Next") : nullptr;
+    const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Lower/Next") : nullptr;
     if (const std::optional<Vec2> point = next ? Driver::PressPoint(*next) : std::nullopt)
         driver.Tap(*point);
 }

@@ -70,7 +70,7 @@ void ShapePlayer::FinishWithNext(Driver& driver) {
     }
     if (tappedNext)
         return;
-    if (const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Next") : nullptr)
+    if (const SceneObject* next = Hand::GameListens() ? World::Find("GameMenu/Lower/Next") : nullptr)
         if (const std::optional<Vec2> point = Driver::PressPoint(*next)) {
             driver.Tap(*point);
             tappedNext = true;

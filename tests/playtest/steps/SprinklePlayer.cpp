@@ -21,7 +21,7 @@ void SprinklePlayer::Act(Driver& driver) {
         state->LevelAsset() ? &state->LevelAsset()->steps[static_cast<size_t>(state->StepIndex())] : nullptr;
     if (!step || !chooser.Choose(driver, chooser.ItemFor(step->PreferredItem())) || state->IsChangingTool())
         return;
-    const SceneObject* button = World::Find("GameMenu/SprinkleButton");
+    const SceneObject* button = World::Find("GameMenu/Lower/SprinkleButton");
     if (const std::optional<Vec2> point = button && Hand::GameListens() ? Driver::PressPoint(*button) : std::nullopt)
         hand.Down(*point);
 }

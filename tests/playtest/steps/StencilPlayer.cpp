@@ -11,7 +11,7 @@ StencilPlayer::StencilPlayer(MaskDecalState& stencil) : state(&stencil) {}
 void StencilPlayer::Act(Driver& driver) {
     if (!state || state->IsEnter() || peeled || driver.GetHand().IsDown() || !Hand::GameListens())
         return;
-    const SceneObject* coverUp = World::Find("GameMenu/CoverUp");
+    const SceneObject* coverUp = World::Find("GameMenu/Lower/CoverUp");
     if (const std::optional<Vec2> point = coverUp ? Driver::PressPoint(*coverUp) : std::nullopt) {
         driver.Tap(*point);
         peeled = true;

@@ -25,7 +25,7 @@ using ItemState = ScrollItemModel::ItemState;
 /// adverts, worked through pointer taps alone.
 class ItemBarSceneTest : public EngineTest {
 protected:
-    static constexpr const char* listPath = "Canvas/GameMenu/ItemBar/Tray/List/Content";
+    static constexpr const char* listPath = "Canvas/GameMenu/Lower/ItemBar/Tray/List/Content";
 
     ItemBarSceneTest() : EngineTest(WindowOptions{.size = {540, 960}, .headless = true}) {
         companion.emplace(settings);
@@ -92,7 +92,7 @@ TEST_F(ItemBarSceneTest, TapsPickAnItemUnlockOneByVideoAndBuyOneWithCoins) {
     ASSERT_GE(items.Count(), 4) << "the step's three creams, the level's extra ones and the placeholder";
     EXPECT_TRUE(items.ItemAt(0).IsSelect());
     EXPECT_EQ(squeeze->SelectedItem().Get(), items.ItemAt(0).NestData().Get());
-    SceneObject* bar = World::Find("Canvas/GameMenu/ItemBar/Tray");
+    SceneObject* bar = World::Find("Canvas/GameMenu/Lower/ItemBar/Tray");
     ASSERT_TRUE(bar && bar->IsActive());
     EXPECT_LE(ScreenPoint(*EntryOf(items.ItemAt(0))).y, 160.f) << "the bar keeps to the bottom, below the cake";
     Keep("itembar-shown");
