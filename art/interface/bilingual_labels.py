@@ -2,12 +2,12 @@
 
 Each listed element's `Text` moves onto two children, "Cn" and "Eng", and the element gets the adapter that shows the
 build language's one: a `TextAdapter` when a row of the string table says the same thing, an `ObjectAdapter`
-otherwise. Elements already split are left as they are, so the script can be run again.
+otherwise. Only those lines change: the rest of each file keeps its layout. Elements already split are left as they
+are, so the script can be run again.
 
     python3 art/interface/bilingual_labels.py
 """
 
-import copy
 import json
 import re
 from pathlib import Path
@@ -18,8 +18,8 @@ CONTENT = Path(__file__).resolve().parents[2] / "content"
 LABELS = {
     "Scenes/GameScene.json": {
         "Canvas/MainMenu/Start/Label": ("开始游戏", "MainStart"),
-        "Canvas/GameMenu/Next/Label": ("下一步", "Next"),
-        "Canvas/GameMenu/CoverUp/Label": ("揭开", None),
+        "Canvas/GameMenu/Lower/Next/Label": ("下一步", "Next"),
+        "Canvas/GameMenu/Lower/CoverUp/Label": ("揭开", None),
     },
     "Scenes/FitmentScene.json": {
         "Canvas/MainSceneMenu/Title/Label": ("甜品小店", None),
@@ -64,65 +64,109 @@ LABELS = {
 }
 
 
-def stretched():
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "anchoredPosition": [0.0, 0.0]}
+class Member:
+    """Where a member of a JSON object lies in the file's text."""
+
+    def __init__(self, start, end, value):
+        self.start, self.end, self.value = start, end, value
 
 
-def split(element, chinese, key):
-    text = element.pop("Text")
-    english = copy.deepcopy(text)
-    english["text"] = "" if key else text["text"]
-    native = copy.deepcopy(text)
-    native["text"] = "" if key else chinese
-    if key:
-        element["TextAdapter"] = {"m_key": key, "TextCn": "Cn", "TextEng": "Eng"}
-    else:
-        element["ObjectAdapter"] = {"objectCn": "Cn", "objectEng": "Eng"}
-    element.setdefault("children", []).extend([
-        {"name": "Cn", "RectTransform": stretched(), "Text": native},
-        {"name": "Eng", "RectTransform": stretched(), "Text": english},
-    ])
+def scan(source, at=0):
+    """Reads the value at `at`; returns it, as plain values and for objects a dict of `Member`s, and where it ends."""
+    at = skip(source, at)
+    if source[at] == "{":
+        members, at = {}, skip(source, at + 1)
+        while source[at] != "}":
+            key, at = scan(source, at)
+            value, end = scan(source, skip(source, at) + 1)
+            members[key] = Member(keystart(source, at), end, value)
+            at = skip(source, end)
+            at = skip(source, at + 1) if source[at] == "," else at
+        return members, at + 1
+    if source[at] == "[":
+        items, at = [], skip(source, at + 1)
+        while source[at] != "]":
+            item, at = scan(source, at)
+            items.append(item)
+            at = skip(source, at)
+            at = skip(source, at + 1) if source[at] == "," else at
+        return items, at + 1
+    value, end = json.JSONDecoder().raw_decode(source, at)
+    return value, end
 
 
-def find(objects, path):
-    names = path.split("/")
+def skip(source, at):
+    while source[at].isspace():
+        at += 1
+    return at
+
+
+def keystart(source, after):
+    """The opening quote of the key that ends just before `after`."""
+    return source.rindex('"', 0, source.rindex('"', 0, after))
+
+
+def find(objects, names):
     for element in objects:
-        if element.get("name") == names[0]:
+        if isinstance(element, dict) and "name" in element and element["name"].value == names[0]:
             if len(names) == 1:
                 return element
-            return find(element.get("children", []), "/".join(names[1:]))
+            return find(element["children"].value if "children" in element else [], names[1:])
     return None
 
 
-def dump(value, inline_lists, depth=0):
-    """Writes JSON the way the scene files are laid out: one space a level, short number lists on one line where the
-    file keeps them so."""
-    pad, inner = " " * depth, " " * (depth + 1)
-    if isinstance(value, dict) and value:
-        items = [f"{inner}{json.dumps(k, ensure_ascii=False)}: {dump(v, inline_lists, depth + 1)}"
-                 for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(value, list) and value:
-        if inline_lists and not any(isinstance(v, (dict, list)) for v in value):
-            return "[" + ", ".join(json.dumps(v, ensure_ascii=False) for v in value) + "]"
-        return "[\n" + ",\n".join(inner + dump(v, inline_lists, depth + 1) for v in value) + "\n" + pad + "]"
-    return json.dumps(value, ensure_ascii=False)
+def indent_of(source, at):
+    return at - source.rindex("\n", 0, at) - 1
+
+
+def child(name, text, pad):
+    """A child that fills its parent and holds `text`, the original text block with its lines moved in two levels."""
+    inner = pad + " "
+    return (f'{pad}{{\n{inner}"name": "{name}",\n{inner}"RectTransform": {{\n'
+            f'{inner} "anchorMin": [0, 0],\n{inner} "anchorMax": [1, 1],\n{inner} "sizeDelta": [0, 0]\n{inner}}},\n'
+            f'{inner}"Text": {text}\n{pad}}}')
+
+
+def split(source, element, chinese, key):
+    """The element's text with its `Text` moved onto two children, and its adapter."""
+    member = element["Text"]
+    block = source[member.start:member.end]
+    block = block[block.index("{"):].replace("\n", "\n  ")
+
+    def say(text):
+        return re.sub(r'"text": *"(?:[^"\\]|\\.)*"', lambda _: '"text": ' + json.dumps(text, ensure_ascii=False), block,
+                      count=1)
+
+    pad = " " * indent_of(source, member.start)
+    if key:
+        adapter = f'"TextAdapter": {{\n{pad} "m_key": "{key}",\n{pad} "TextCn": "Cn",\n{pad} "TextEng": "Eng"\n{pad}}}'
+        native, english = say(""), say("")
+    else:
+        adapter = f'"ObjectAdapter": {{\n{pad} "objectCn": "Cn",\n{pad} "objectEng": "Eng"\n{pad}}}'
+        native, english = say(chinese), block
+    children = ",\n".join([child("Cn", native, pad + " "), child("Eng", english, pad + " ")])
+    return f'{adapter},\n{pad}"children": [\n{children}\n{pad}]', member.start, member.end
 
 
 def main():
     for file, labels in LABELS.items():
         where = CONTENT / file
         source = where.read_text(encoding="utf-8")
-        document = json.loads(source)
-        roots = document["objects"] if "objects" in document else [document]
+        document, _ = scan(source)
+        roots = document["objects"].value if "objects" in document else [document]
+        edits = []
         for path, (chinese, key) in labels.items():
-            element = find(roots, path)
+            element = find(roots, path.split("/"))
             if element is None:
                 raise SystemExit(f"{file}: no element {path}")
             if "Text" in element:
-                split(element, chinese, key)
-        inline_lists = re.search(r": \[[^\n\]]+\]", source) is not None
-        where.write_text(dump(document, inline_lists) + "\n" * source.endswith("\n"), encoding="utf-8")
+                if "children" in element:
+                    raise SystemExit(f"{file}: {path} has children already")
+                edits.append(split(source, element, chinese, key))
+        for text, start, end in sorted(edits, key=lambda edit: -edit[1]):
+            source = source[:start] + text + source[end:]
+        json.loads(source)
+        where.write_text(source, encoding="utf-8")
 
 
 if __name__ == "__main__":
