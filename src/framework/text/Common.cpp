@@ -17,17 +17,11 @@ std::string LowerCase(std::string_view text) {
 
 const std::string& Column(const StringsTemplate& row, const std::string& language) {
     static const std::map<std::string, std::string StringsTemplate::*, std::less<>> columns{
-        {"chinese", &StringsTemplate::text_zh},
-        {"chinesesimplified", &StringsTemplate::text_zh},
-        {"japanese", &StringsTemplate::text_jp},
-        {"korean", &StringsTemplate::text_kr},
-        {"french", &StringsTemplate::text_fr},
-        {"german", &StringsTemplate::text_de},
-        {"russian", &StringsTemplate::text_ru},
-        {"spanish", &StringsTemplate::text_es},
-        {"portuguese", &StringsTemplate::text_pt},
-        {"arabic", &StringsTemplate::text_ar},
-        {"chinesetraditional", &StringsTemplate::text_cht},
+        {"chinese", &StringsTemplate::text_zh}, {"japanese", &StringsTemplate::text_jp},
+        {"korean", &StringsTemplate::text_kr},  {"french", &StringsTemplate::text_fr},
+        {"german", &StringsTemplate::text_de},  {"russian", &StringsTemplate::text_ru},
+        {"spanish", &StringsTemplate::text_es}, {"portuguese", &StringsTemplate::text_pt},
+        {"arabic", &StringsTemplate::text_ar},  {"chinesetraditional", &StringsTemplate::text_cht},
     };
     const auto column = columns.find(language);
     return column == columns.end() ? row.text_en : row.*(column->second);

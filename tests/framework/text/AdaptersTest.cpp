@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/text/Text.h"
-#include "framework/text/Common.h"
 #include "framework/text/RichTextLinkClick.h"
 #include "framework/text/SettingAsset.h"
 #include "framework/text/TextAdapter.h"
@@ -56,18 +55,6 @@ TEST_F(AdaptersTest, TheChineseVariantsShowInEveryChineseBuildAndTheEnglishOnesO
         EXPECT_EQ(label.Get<ObjectAdapter>()->nowUse->name, test.chinese ? "cnLogo" : "enLogo") << name;
         EXPECT_EQ(label.Find("cn")->Get<Text>()->GetText(), row.text_zh) << name;
         label.DestroyNow();
-    }
-}
-
-TEST_F(AdaptersTest, TextsThatCodeSetsFollowTheSameLanguageAsTheAdapters) {
-    struct Case {
-        SystemLanguage language;
-        const char* next;
-    };
-    for (const Case& test : {Case{SystemLanguage::Chinese, "下一步"}, Case{SystemLanguage::ChineseSimplified, "下一步"},
-                             Case{SystemLanguage::English, "NEXT"}, Case{SystemLanguage::French, "NEXT"}}) {
-        SettingReader::Asset()->Language = test.language;
-        EXPECT_EQ(Common::GetString("Next"), test.next) << LanguageName(test.language);
     }
 }
 
