@@ -120,7 +120,7 @@ def indent_of(source, at):
 
 
 def child(name, text, pad):
-    """A child that fills its parent and holds `text`, the original text block with its lines moved in two levels."""
+    """A child that fills its parent and holds `text`, the label's own text block with its lines moved in two levels."""
     inner = pad + " "
     return (f'{pad}{{\n{inner}"name": "{name}",\n{inner}"RectTransform": {{\n'
             f'{inner} "anchorMin": [0, 0],\n{inner} "anchorMax": [1, 1],\n{inner} "sizeDelta": [0, 0]\n{inner}}},\n'
