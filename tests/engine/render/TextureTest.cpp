@@ -119,9 +119,12 @@ TEST_F(ReadBackTest, AnUpdatesPaintingAndReadBackCountAsTheFramesDeviceWork) {
     Step(2);
     const FrameTiming& timing = engine->LastFrameTiming();
     ASSERT_GT(painter.workMs, 1.f);
-    EXPECT_GT(timing.drawMs, painter.workMs * 0.9f);
+    // The painter's own clock also holds the pool's bookkeeping, which is logic and under the sanitizers grows large;
+    // counted as logic, the device's part would leave the drawing time near nothing.
+    const float deviceShare = painter.workMs * 0.5f;
+    EXPECT_GT(timing.drawMs, deviceShare);
     EXPECT_LE(timing.drawMs, timing.frameMs);
-    EXPECT_LT(timing.LogicMs(), timing.frameMs - painter.workMs * 0.9f);
+    EXPECT_LT(timing.LogicMs(), timing.frameMs - deviceShare);
     EXPECT_EQ(Graphics::TakeWorkTime().count(), 0) << "taken by the frame";
 }
 
