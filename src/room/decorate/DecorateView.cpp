@@ -5,6 +5,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Tweens.h"
 #include "engine/ui/graphics/UiImage.h"
+#include "framework/helpers/StageTexture.h"
 #include "framework/screens/ScreenManager.h"
 #include "screens/result/ResultMotion.h"
 #include "services/tracking/BrightcaskHelper.h"
@@ -33,12 +34,7 @@ void DecorateView::ShowStage(bool show) {
     if (!stageCamera)
         return;
     if (show && !stageTexture) {
-        stageTexture = RenderTexture::Create({.width = stagePixels,
-                                              .height = stagePixels,
-                                              .format = TextureFormat::Rgba8,
-                                              .depth = true,
-                                              .antiAliasing = 4});
-        stageCamera->targetTexture = stageTexture;
+        stageTexture = CreateStageTexture(*stageCamera, stagePixels);
         if (previewImage)
             previewImage->SetTexture(stageTexture);
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Tweens.h"
 #include "engine/ui/graphics/UiImage.h"
 #include "framework/helpers/GameUtil.h"
+#include "framework/helpers/StageTexture.h"
 #include "framework/screens/ScreenManager.h"
 
 namespace velmora {
@@ -31,12 +32,7 @@ void VIPLevelChooseView::ShowStage(bool show) {
     if (!stageCamera)
         return;
     if (show && !stageTexture) {
-        stageTexture = RenderTexture::Create({.width = stagePixels,
-                                              .height = stagePixels,
-                                              .format = TextureFormat::Rgba8,
-                                              .depth = true,
-                                              .antiAliasing = 4});
-        stageCamera->targetTexture = stageTexture;
+        stageTexture = CreateStageTexture(*stageCamera, stagePixels);
         if (cakeImage)
             cakeImage->SetTexture(stageTexture);
     }

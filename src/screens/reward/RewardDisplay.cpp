@@ -11,6 +11,7 @@
 #include "engine/ui/layout/RectTransform.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/helpers/GameUtil.h"
+#include "framework/helpers/StageTexture.h"
 #include "screens/result/ResultMotion.h"
 
 #include <algorithm>
@@ -43,12 +44,7 @@ void RewardDisplay::Describe(Fields& fields) {
 void RewardDisplay::OnCreate() {
     if (!stageCamera || !getShowRoot)
         return;
-    stageTexture = RenderTexture::Create({.width = stagePixels,
-                                          .height = stagePixels,
-                                          .format = TextureFormat::Rgba8,
-                                          .depth = true,
-                                          .antiAliasing = 4});
-    stageCamera->targetTexture = stageTexture;
+    stageTexture = CreateStageTexture(*stageCamera, stagePixels);
     stageCamera->SetEnabled(false);
     for (const char* kind : {"3DObjRoot", "CakeRoot"})
         if (SceneObject* child = getShowRoot->Find(kind))
